@@ -1,0 +1,26 @@
+#pragma once
+
+// Vertex data of the unit primitives (sizes in FrameScene.hpp). Triangles wind
+// counter-clockwise seen from outside in right-handed terms: (b - a) x (c - a)
+// points along the outward normal.
+
+#include "engine/render/FrameScene.hpp"
+
+#include <cstdint>
+#include <vector>
+
+namespace engine::render {
+
+struct MeshVertex {
+    glm::vec3 position; // object space (m)
+    glm::vec3 normal;   // unit, outward
+};
+
+struct MeshData {
+    std::vector<MeshVertex> vertices;
+    std::vector<std::uint16_t> indices; // triangles, three per face
+};
+
+MeshData buildPrimitive(Primitive primitive);
+
+} // namespace engine::render
