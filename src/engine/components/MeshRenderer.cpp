@@ -1,0 +1,32 @@
+#include "engine/components/MeshRenderer.hpp"
+
+#include "engine/core/Engine.hpp"
+#include "engine/platform/Log.hpp"
+
+namespace engine {
+
+void MeshRenderer::describe(Schema<MeshRenderer>& s) {
+    s.field("primitive", &MeshRenderer::primitive)
+        .field("color", &MeshRenderer::color)
+        .field("castShadows", &MeshRenderer::castShadows);
+}
+
+namespace {
+const std::pair<const char*, Primitive> kShapes[] = {
+    {"box", Primitive::Box},         {"cylinder", Primitive::Cylinder}, {"sphere", Primitive::Sphere},
+    {"capsule", Primitive::Capsule}, {"plane", Primitive::Plane},       {"cone", Primitive::Cone}};
+} // namespace
+
+Primitive MeshRenderer::shape() const {
+    for (const auto& [name, shape] : kShapes)
+        if (primitive == name) return shape;
+    return Primitive::Box;
+}
+
+void MeshRenderer::awake() {
+    for (const auto& [name, shape] : kShapes)
+        if (primitive == name) return;
+    engine().log().write("MeshRenderer on " + gameObject().path() + ": unknown primitive \"" + primitive + "\", drawn as a box");
+}
+
+} // namespace engine

@@ -1,0 +1,38 @@
+#include "engine/components/UiSystem.hpp"
+
+#include "engine/components/UiButton.hpp"
+#include "engine/core/Engine.hpp"
+
+namespace engine {
+
+bool UiSystem::isLive(const UiButton& button) const {
+    for (Component* c : scene_.componentsInOrder())
+        if (c == &button) return !button.gameObject().isDestroyRequested();
+    return false;
+}
+
+UiButton* UiSystem::buttonAt(Vec2 p) const {
+    UiButton* top = nullptr;
+    for (Component* c : scene_.componentsInOrder())
+        if (auto* b = dynamic_cast<UiButton*>(c); b && b->accepts(p)) top = b;
+    return top;
+}
+
+void UiSystem::frameStart() {
+    const Input& in = scene_.engine().input();
+    const Vec2 p = in.mousePosition();
+    if (in.mouseButtonDown(0)) {
+        if (pressed_) pressed_->setPressed(false);
+        pressed_ = buttonAt(p);
+        if (pressed_) pressed_->setPressed(true);
+    }
+    if (pressed_ && !isLive(*pressed_)) pressed_ = nullptr;
+    if (in.mouseButtonUp(0) && pressed_) {
+        UiButton* b = pressed_;
+        pressed_ = nullptr;
+        b->setPressed(false);
+        if (b->accepts(p)) b->click();
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,22 @@
+#include "engine/components/UiText.hpp"
+
+#include "engine/core/Engine.hpp"
+
+namespace engine {
+
+void UiText::describe(Schema<UiText>& s) {
+    s.field("text", &UiText::text)
+        .field("color", &UiText::color)
+        .field("fontSize", &UiText::fontSize)
+        .field("align", &UiText::align)
+        .field("anchor", &UiText::anchor)
+        .field("rect", &UiText::rect);
+}
+
+Rect UiText::screenRect() const {
+    const Engine& e = engine();
+    return layoutRect(gameObject(), placement(),
+                      {static_cast<float>(e.screenWidth()), static_cast<float>(e.screenHeight())}, e.uiScale());
+}
+
+} // namespace engine

@@ -1,0 +1,21 @@
+#include "engine/core/Clock.hpp"
+
+namespace engine {
+
+int Clock::beginFrame(float unscaledDeltaTime) {
+    ++frameCount_;
+    unscaledDeltaTime_ = unscaledDeltaTime < 0.0f ? 0.0f : unscaledDeltaTime;
+    deltaTime_ = unscaledDeltaTime_ * timeScale_;
+    time_ += deltaTime_;
+    realTime_ += unscaledDeltaTime_;
+    fixedAccumulator_ += deltaTime_;
+    // The epsilon keeps 0.02 s frames from losing a step to rounding.
+    int steps = 0;
+    while (fixedAccumulator_ + 1e-7 >= kFixedDeltaTime) {
+        fixedAccumulator_ -= kFixedDeltaTime;
+        ++steps;
+    }
+    return steps;
+}
+
+} // namespace engine

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/core/Contacts.hpp"
+#include "engine/core/Sequence.hpp"
+#include "engine/core/Status.hpp"
+#include "engine/core/Value.hpp"
+
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+class ComponentType;
+class Engine;
+class GameObject;
+class Scene;
+class Transform;
+class Collider;
+
+// Base of every component. Override only the hooks the component needs.
+class Component {
+public:
+    virtual ~Component();
+
+    virtual const ComponentType& type() const = 0;
+    std::string_view typeName() const;
+
+    GameObject& gameObject() const { return *owner_; }
+    Transform& transform() const;
+    Scene& scene() const;
+    Engine& engine() const;
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+    bool hasStarted() const { return started_; }
+
+    // Starts a delayed sequence of this component; it runs at once up to its first wait.
+    template <class C, class... P, class... A> void startSequence(Sequence (C::*fn)(P...), A&&... args) {
+        beginSequence((static_cast<C*>(this)->*fn)(std::forward<A>(args)...));
+    }
+    // By name, as scenes and messages start them; fails when there is no such sequence.
+    Status startSequence(std::string_view name, const std::vector<Value>& args = {});
+    // Ends every running sequence of this component (delayed calls go on).
+    void stopAllSequences();
+    // Calls the named operation of this component after a delay in game time.
+    void invoke(std::string_view operation, float delaySeconds);
+    Status callOperation(std::string_view name, const std::vector<Value>& args = {});
+
+    // Lifecycle hooks.
+    virtual void awake() {}
+    virtual void onEnable() {}
+    virtual void start() {}
+    virtual void update() {}
+    virtual void onGUI() {}
+    virtual void onDisable() {}
+    virtual void onDestroy() {}
+    virtual void onCollisionEnter(const Collision&) {}
+    virtual void onTriggerEnter(Collider&) {}
+    virtual void onControllerColliderHit(const ControllerColliderHit&) {}
+
+private:
+    friend class GameObject;
+    friend class Scene;
+    void beginSequence(Sequence sequence);
+    void runAwake();
+    void runEnable();
+    void runDisable();
+    void runStart();
+
+    GameObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+};
+
+} // namespace engine

@@ -1,0 +1,192 @@
+#include "engine/core/Scene.hpp"
+
+#include "engine/core/Component.hpp"
+#include "engine/core/ComponentType.hpp"
+#include "engine/core/Engine.hpp"
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace engine {
+
+Scene::Scene(Engine& engine, int index, std::string name)
+    : engine_(engine), index_(index), name_(std::move(name)), sequences_(engine.clock()) {}
+
+Scene::~Scene() {
+    // Unloading: every component hears disabled and destroyed, in scene order.
+    for (GameObject* root : std::vector<GameObject*>(roots_)) tearDown(*root);
+    systems_.clear();
+}
+
+GameObject& Scene::createObject(std::string name, GameObject* parent) {
+    objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+    GameObject& o = *objects_.back();
+    if (parent) o.transform().setParent(&parent->transform(), false);
+    else roots_.push_back(&o);
+    orderDirty_ = true;
+    return o;
+}
+
+void Scene::activate() {
+    activated_ = true;
+    for (GameObject* root : std::vector<GameObject*>(roots_))
+        if (root->activeSelf()) root->propagateActivation(true);
+}
+
+void Scene::forEachObject(const std::function<void(GameObject&)>& visit) const {
+    std::function<void(GameObject&)> walk = [&](GameObject& o) {
+        visit(o);
+        for (Transform* c : o.transform().children()) walk(c->gameObject());
+    };
+    for (GameObject* root : roots_) walk(*root);
+}
+
+GameObject* Scene::findPath(std::string_view path, bool includeInactive) const {
+    if (!path.empty() && path.front() == '/') path.remove_prefix(1);
+    const std::size_t slash = path.find('/');
+    const std::string_view first = path.substr(0, slash);
+    const std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    for (GameObject* root : roots_) {
+        if (root->name() != first) continue;
+        Transform* t = rest.empty() ? &root->transform() : root->transform().find(rest);
+        if (t && (includeInactive || t->gameObject().activeInHierarchy())) return &t->gameObject();
+    }
+    return nullptr;
+}
+
+GameObject* Scene::findWithTag(std::string_view tag) const {
+    GameObject* found = nullptr;
+    forEachObject([&](GameObject& o) {
+        if (!found && o.compareTag(tag) && o.activeInHierarchy()) found = &o;
+    });
+    return found;
+}
+
+GameObject* Scene::findByName(std::string_view name, bool includeInactive) const {
+    GameObject* found = nullptr;
+    forEachObject([&](GameObject& o) {
+        if (!found && o.name() == name && (includeInactive || o.activeInHierarchy())) found = &o;
+    });
+    return found;
+}
+
+GameObject& Scene::instantiate(GameObject& original, const Vec3& position, const Quat& rotation) {
+    std::unordered_map<GameObject*, GameObject*> copies;
+    std::function<GameObject&(GameObject&, GameObject*)> clone = [&](GameObject& from, GameObject* parent) -> GameObject& {
+        GameObject& to = createObject(from.name(), parent);
+        to.setTag(from.tag());
+        to.setLayer(from.layer());
+        to.activeSelf_ = from.activeSelf();
+        to.transform().setLocalPosition(from.transform().localPosition());
+        to.transform().setLocalRotation(from.transform().localRotation());
+        to.transform().setLocalScale(from.transform().localScale());
+        copies[&from] = &to;
+        for (const auto& c : from.components()) {
+            Component& copy = to.attachUnstarted(c->type().create());
+            copy.enabled_ = c->enabled();
+            for (const FieldInfo& f : c->type().fields) f.copy(*c, copy);
+        }
+        for (Transform* child : from.transform().children()) clone(child->gameObject(), &to);
+        return to;
+    };
+    GameObject& root = clone(original, nullptr);
+    root.setName(original.name() + "(Clone)");
+    root.transform().setPositionAndRotation(position, rotation);
+
+    // References into the copied subtree follow the copy.
+    auto remap = [&](GameObject* o) {
+        auto it = copies.find(o);
+        return it == copies.end() ? o : it->second;
+    };
+    for (auto [from, to] : copies) {
+        for (const auto& c : to->components()) {
+            for (const FieldInfo& f : c->type().fields) {
+                if (f.kind == FieldKind::Object || f.kind == FieldKind::ComponentRef) {
+                    const Value v = f.get(*c);
+                    if (auto* o = std::get_if<GameObject*>(&v)) f.set(*c, remap(*o));
+                } else if (f.kind == FieldKind::ObjectList) {
+                    auto list = std::get<std::vector<GameObject*>>(f.get(*c));
+                    for (auto& o : list) o = remap(o);
+                    f.set(*c, list);
+                }
+            }
+        }
+    }
+    if (activated_ && root.activeSelf()) root.propagateActivation(true);
+    return root;
+}
+
+void Scene::destroy(GameObject& object) {
+    if (object.destroyRequested_) return;
+    object.destroyRequested_ = true;
+    destroyQueue_.push_back(&object);
+}
+
+void Scene::flushDestroyed() {
+    while (!destroyQueue_.empty()) {
+        std::vector<GameObject*> queue;
+        queue.swap(destroyQueue_);
+        for (GameObject* o : queue) tearDown(*o);
+    }
+}
+
+void Scene::tearDown(GameObject& object) {
+    for (Transform* child : std::vector<Transform*>(object.transform().children())) tearDown(child->gameObject());
+    const bool active = object.activeInHierarchy();
+    for (const auto& c : object.components()) {
+        if (c->awoken_ && c->enabled() && active) c->runDisable();
+    }
+    for (const auto& c : object.components()) {
+        sequences_.stopAll(*c, true);
+        if (c->awoken_) c->onDestroy();
+    }
+    erase(object);
+}
+
+void Scene::erase(GameObject& object) {
+    if (Transform* parent = object.transform().parent()) std::erase(parent->children_, &object.transform());
+    else std::erase(roots_, &object);
+    std::erase(destroyQueue_, &object);
+    orderDirty_ = true;
+    std::erase_if(objects_, [&](const std::unique_ptr<GameObject>& o) { return o.get() == &object; });
+}
+
+const std::vector<Component*>& Scene::componentsInOrder() {
+    if (orderDirty_) {
+        ordered_.clear();
+        forEachObject([&](GameObject& o) {
+            for (const auto& c : o.components()) ordered_.push_back(c.get());
+        });
+        orderDirty_ = false;
+    }
+    return ordered_;
+}
+
+void Scene::runStarts() {
+    const std::vector<Component*> snapshot = componentsInOrder();
+    for (Component* c : snapshot)
+        if (!c->started_ && c->awoken_ && c->isActiveAndEnabled() && !c->gameObject().isDestroyRequested())
+            c->runStart();
+}
+
+void Scene::runFrameStart() {
+    for (const auto& s : systems_) s->frameStart();
+}
+
+void Scene::runFixedStep(float dt) {
+    for (const auto& s : systems_) s->fixedStep(dt);
+}
+
+void Scene::runUpdates() {
+    const std::vector<Component*> snapshot = componentsInOrder();
+    for (Component* c : snapshot)
+        if (c->started_ && c->isActiveAndEnabled()) c->update();
+}
+
+void Scene::runGUI() {
+    const std::vector<Component*> snapshot = componentsInOrder();
+    for (Component* c : snapshot)
+        if (c->started_ && c->isActiveAndEnabled()) c->onGUI();
+}
+
+} // namespace engine

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "engine/core/GameObject.hpp"
+#include "engine/core/SceneSystem.hpp"
+#include "engine/core/SequenceScheduler.hpp"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Component;
+class Engine;
+
+// One loaded scene: its objects in order, its running sequences and its systems.
+class Scene {
+public:
+    Scene(Engine& engine, int index, std::string name);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    Engine& engine() const { return engine_; }
+    int index() const { return index_; }
+    const std::string& name() const { return name_; }
+
+    // Building: objects and components are created without hooks, then activate()
+    // runs created and enabled for everything active, in scene order.
+    GameObject& createObject(std::string name, GameObject* parent = nullptr);
+    void activate();
+    bool isActivated() const { return activated_; }
+
+    const std::vector<GameObject*>& roots() const { return roots_; }
+    // Depth-first pre-order over every object, inactive ones included.
+    void forEachObject(const std::function<void(GameObject&)>& visit) const;
+    // A path of names from the scene root; the first match in scene order.
+    GameObject* findPath(std::string_view path, bool includeInactive) const;
+    // Game-side look-ups see active objects only, as players' engines do.
+    GameObject* find(std::string_view path) const { return findPath(path, false); }
+    GameObject* findWithTag(std::string_view tag) const;
+    GameObject* findByName(std::string_view name, bool includeInactive) const;
+
+    // A copy of `original` and its subtree at a world pose; references inside the
+    // copied subtree point at the copies.
+    GameObject& instantiate(GameObject& original, const Vec3& position, const Quat& rotation);
+    // Destroyed at the end of the frame, with its subtree.
+    void destroy(GameObject& object);
+
+    SequenceScheduler& sequences() { return sequences_; }
+    void addSystem(std::unique_ptr<SceneSystem> system) { systems_.push_back(std::move(system)); }
+    template <class S> S* system() const {
+        for (const auto& s : systems_)
+            if (auto* t = dynamic_cast<S*>(s.get())) return t;
+        return nullptr;
+    }
+
+    // Frame phases, run by the engine in this order.
+    void runStarts();
+    void runFrameStart();
+    void runFixedStep(float dt);
+    void runUpdates();
+    void runSequences() { sequences_.resumeDue(); }
+    void runGUI();
+    void flushDestroyed();
+
+    void orderChanged() { orderDirty_ = true; }
+    // Every component in scene order (inactive objects and disabled components included).
+    const std::vector<Component*>& componentsInOrder();
+
+private:
+    void tearDown(GameObject& object);
+    void erase(GameObject& object);
+
+    Engine& engine_;
+    int index_;
+    std::string name_;
+    bool activated_ = false;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<GameObject*> roots_;
+    std::vector<GameObject*> destroyQueue_;
+    std::vector<Component*> ordered_;
+    bool orderDirty_ = true;
+    SequenceScheduler sequences_;
+    std::vector<std::unique_ptr<SceneSystem>> systems_;
+};
+
+} // namespace engine

@@ -1,0 +1,81 @@
+#include "engine/scene/JsonValues.hpp"
+
+namespace engine {
+
+std::string jsonTypeName(const nlohmann::json& j) { return j.type_name(); }
+
+Vec3 jsonToVec3(const nlohmann::json& j) {
+    if (j.is_number()) return Vec3(j.get<float>());
+    if (!j.is_array() || j.size() != 3 || !j[0].is_number() || !j[1].is_number() || !j[2].is_number())
+        throw BindError("expected three numbers [x, y, z], got " + j.dump());
+    return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
+}
+
+namespace {
+std::vector<double> numbers(const nlohmann::json& j) {
+    if (!j.is_array()) throw BindError("expected a list of numbers, got " + jsonTypeName(j));
+    std::vector<double> out;
+    for (const auto& e : j) {
+        if (!e.is_number()) throw BindError("expected a list of numbers, found " + e.dump());
+        out.push_back(e.get<double>());
+    }
+    return out;
+}
+
+Vec4 fourNumbers(const nlohmann::json& j) {
+    const std::vector<double> c = numbers(j);
+    if (c.size() != 3 && c.size() != 4) throw BindError("expected [r, g, b], [r, g, b, a] or [x, y, w, h], got " + j.dump());
+    return {static_cast<float>(c[0]), static_cast<float>(c[1]), static_cast<float>(c[2]),
+            c.size() == 4 ? static_cast<float>(c[3]) : 1.0f};
+}
+} // namespace
+
+Value jsonToValue(const nlohmann::json& j, FieldKind kind) {
+    switch (kind) {
+    case FieldKind::Bool:
+        if (!j.is_boolean()) throw BindError("expected true or false, got " + j.dump());
+        return j.get<bool>();
+    case FieldKind::Int:
+    case FieldKind::Float:
+        if (!j.is_number()) throw BindError("expected a number, got " + j.dump());
+        return j.get<double>();
+    case FieldKind::Text:
+    case FieldKind::Sprite:
+    case FieldKind::AudioClip:
+    case FieldKind::Texture:
+        if (!j.is_string()) throw BindError("expected a text, got " + j.dump());
+        return j.get<std::string>();
+    case FieldKind::Vec3:
+        return jsonToVec3(j);
+    case FieldKind::Vec4:
+        return fourNumbers(j);
+    case FieldKind::TextList: {
+        if (!j.is_array()) throw BindError("expected a list of texts, got " + j.dump());
+        std::vector<std::string> out;
+        for (const auto& e : j) {
+            if (!e.is_string()) throw BindError("expected a list of texts, found " + e.dump());
+            out.push_back(e.get<std::string>());
+        }
+        return out;
+    }
+    case FieldKind::IntList:
+    case FieldKind::FloatList:
+        return numbers(j);
+    case FieldKind::Object:
+    case FieldKind::ComponentRef:
+    case FieldKind::ObjectList:
+    case FieldKind::Bindings:
+        break;
+    }
+    throw BindError("references and bindings are resolved by the scene loader");
+}
+
+Value jsonToArgument(const nlohmann::json& j) {
+    if (j.is_boolean()) return j.get<bool>();
+    if (j.is_number()) return j.get<double>();
+    if (j.is_string()) return j.get<std::string>();
+    if (j.is_array() && j.size() == 3) return jsonToVec3(j);
+    throw BindError("an argument is a number, true/false, a text or [x, y, z]; got " + j.dump());
+}
+
+} // namespace engine
