@@ -56,8 +56,10 @@ void GlRenderer::draw(const FrameScene& scene, glm::ivec2 drawableSize) {
         glViewport(pass.viewport.x, pass.viewport.y, pass.viewport.z, pass.viewport.w);
         glScissor(pass.viewport.x, pass.viewport.y, pass.viewport.z, pass.viewport.w);
         clearCamera(*camera);
+        passes_->meshes.prepare(pass);
+        passes_->meshes.drawOpaque(pass);
         if (camera->clear == ClearMode::Sky) passes_->sky.draw(pass);
-        passes_->meshes.draw(pass);
+        passes_->meshes.drawBlended(pass);
         passes_->sprites.draw(pass, textures_);
         passes_->text.draw(pass);
     }

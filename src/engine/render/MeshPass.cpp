@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <tuple>
 
 namespace engine::render {
 namespace {
@@ -73,6 +74,12 @@ float largestScale(const glm::mat4& model) {
                      glm::length(glm::vec3(model[2]))});
 }
 
+constexpr float kReducedBelowPixels = 30.0f; // projected radius under which coarse meshes do
+
+std::size_t meshIndex(Primitive primitive, MeshDetail detail) {
+    return static_cast<std::size_t>(primitive) * kMeshDetailCount + static_cast<std::size_t>(detail);
+}
+
 } // namespace
 
 MeshPass::MeshPass()
@@ -81,30 +88,33 @@ MeshPass::MeshPass()
       sunColor_(program_.uniform("uSunColor")), ambient_(program_.uniform("uAmbient")),
       fogColor_(program_.uniform("uFogColor")), fogRange_(program_.uniform("uFogRange")) {
     glGenBuffers(1, &instanceBuffer_);
-    for (int i = 0; i < kPrimitiveCount; ++i) {
-        const MeshData data = buildPrimitive(static_cast<Primitive>(i));
-        GpuMesh& mesh = meshes_[static_cast<std::size_t>(i)];
-        mesh.indexCount = static_cast<GLsizei>(data.indices.size());
-        mesh.boundRadius = boundRadius(data);
-        glGenVertexArrays(1, &mesh.vao);
-        glBindVertexArray(mesh.vao);
-        glGenBuffers(1, &mesh.vertices);
-        glBindBuffer(GL_ARRAY_BUFFER, mesh.vertices);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
-                     data.vertices.data(), GL_STATIC_DRAW);
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                              reinterpret_cast<const void*>(offsetof(MeshVertex, position)));
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                              reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
-        glGenBuffers(1, &mesh.indices);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint16_t)),
-                     data.indices.data(), GL_STATIC_DRAW);
-        for (GLuint a = 0; a < kInstanceAttributeCount; ++a) {
-            glEnableVertexAttribArray(kFirstInstanceAttribute + a);
-            glVertexAttribDivisor(kFirstInstanceAttribute + a, 1);
+    for (int p = 0; p < kPrimitiveCount; ++p) {
+        for (const MeshDetail detail : {MeshDetail::Full, MeshDetail::Reduced}) {
+            const MeshData data = buildPrimitive(static_cast<Primitive>(p), detail);
+            GpuMesh& mesh = meshes_[meshIndex(static_cast<Primitive>(p), detail)];
+            mesh.indexCount = static_cast<GLsizei>(data.indices.size());
+            mesh.boundRadius = boundRadius(data);
+            glGenVertexArrays(1, &mesh.vao);
+            glBindVertexArray(mesh.vao);
+            glGenBuffers(1, &mesh.vertices);
+            glBindBuffer(GL_ARRAY_BUFFER, mesh.vertices);
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
+                         data.vertices.data(), GL_STATIC_DRAW);
+            glEnableVertexAttribArray(0);
+            glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                                  reinterpret_cast<const void*>(offsetof(MeshVertex, position)));
+            glEnableVertexAttribArray(1);
+            glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                                  reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
+            glGenBuffers(1, &mesh.indices);
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices);
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                         static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint16_t)), data.indices.data(),
+                         GL_STATIC_DRAW);
+            for (GLuint a = 0; a < kInstanceAttributeCount; ++a) {
+                glEnableVertexAttribArray(kFirstInstanceAttribute + a);
+                glVertexAttribDivisor(kFirstInstanceAttribute + a, 1);
+            }
         }
     }
     glBindVertexArray(0);
@@ -119,28 +129,36 @@ MeshPass::~MeshPass() {
     glDeleteBuffers(1, &instanceBuffer_);
 }
 
-void MeshPass::collect(const CameraPass& pass) {
+void MeshPass::prepare(const CameraPass& pass) {
     struct Pick {
         const MeshDraw* draw;
+        std::size_t mesh;
         glm::mat3 normal;
         bool mirrored;
         float depth;
     };
+    // Pixels per metre at one metre's distance, for choosing the detail.
+    const float pixelsPerMetre = static_cast<float>(pass.viewport.w) * 0.5f * pass.projection[1][1];
     std::vector<Pick> opaque;
     std::vector<Pick> blended;
     for (const MeshDraw& draw : pass.scene->meshes) {
         if (!pass.sees(draw.layer)) continue;
-        const float radius = meshes_[static_cast<std::size_t>(draw.primitive)].boundRadius * largestScale(draw.model);
+        const std::size_t full = meshIndex(draw.primitive, MeshDetail::Full);
+        const float radius = meshes_[full].boundRadius * largestScale(draw.model);
         const glm::vec3 centre(draw.model[3]);
         if (!pass.sphereVisible(centre, radius)) continue;
         const glm::mat3 linear(draw.model);
         const float det = glm::determinant(linear);
         if (std::abs(det) < 1e-12f) continue; // flattened to nothing: nothing to see, no normals
-        Pick pick{&draw, glm::transpose(glm::inverse(linear)), det < 0.0f, pass.depthOf(centre)};
+        const float depth = pass.depthOf(centre);
+        const bool small = depth > radius && radius * pixelsPerMetre / depth < kReducedBelowPixels;
+        const std::size_t mesh = small ? meshIndex(draw.primitive, MeshDetail::Reduced) : full;
+        Pick pick{&draw, mesh, glm::transpose(glm::inverse(linear)), det < 0.0f, depth};
         (draw.color.a < 1.0f ? blended : opaque).push_back(pick);
     }
-    std::stable_sort(opaque.begin(), opaque.end(), [](const Pick& a, const Pick& b) {
-        return std::pair(a.draw->primitive, a.mirrored) < std::pair(b.draw->primitive, b.mirrored);
+    // Opaque: batch by mesh, near first inside a batch so hidden pixels fail the depth test early.
+    std::sort(opaque.begin(), opaque.end(), [](const Pick& a, const Pick& b) {
+        return std::tie(a.mesh, a.mirrored, a.depth) < std::tie(b.mesh, b.mirrored, b.depth);
     });
     std::stable_sort(blended.begin(), blended.end(), [](const Pick& a, const Pick& b) { return a.depth > b.depth; });
 
@@ -151,19 +169,39 @@ void MeshPass::collect(const CameraPass& pass) {
         instances_.push_back({pick.draw->model, pick.normal[0], pick.normal[1], pick.normal[2], pick.draw->color});
         if (!runs_.empty()) {
             Run& last = runs_.back();
-            if (last.primitive == pick.draw->primitive && last.mirrored == pick.mirrored && last.blended == isBlended) {
+            if (last.mesh == pick.mesh && last.mirrored == pick.mirrored && last.blended == isBlended) {
                 ++last.count;
                 return;
             }
         }
-        runs_.push_back({pick.draw->primitive, pick.mirrored, isBlended, index, 1});
+        runs_.push_back({pick.mesh, pick.mirrored, isBlended, index, 1});
     };
     for (const Pick& pick : opaque) append(pick, false);
     for (const Pick& pick : blended) append(pick, true);
+    if (instances_.empty()) return;
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(Instance)), instances_.data(),
+                 GL_STREAM_DRAW);
+}
+
+void MeshPass::useProgram(const CameraPass& pass) {
+    const FrameScene& scene = *pass.scene;
+    const glm::vec3 toSun = glm::length(scene.sunDirection) > 0.0f ? -glm::normalize(scene.sunDirection)
+                                                                   : glm::vec3(0.0f, 1.0f, 0.0f);
+    glUseProgram(program_.id());
+    glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, &pass.viewProjection[0][0]);
+    glUniform3fv(cameraPosition_, 1, &pass.camera->position[0]);
+    glUniform3fv(sunDirection_, 1, &toSun[0]);
+    glUniform3fv(sunColor_, 1, &scene.sunColor[0]);
+    glUniform3fv(ambient_, 1, &scene.ambient[0]);
+    glUniform3fv(fogColor_, 1, &scene.fog.color[0]);
+    const glm::vec3 fogRange(scene.fog.start, std::max(scene.fog.end, scene.fog.start + 1e-3f),
+                             scene.fog.enabled ? 1.0f : 0.0f);
+    glUniform3fv(fogRange_, 1, &fogRange[0]);
 }
 
 void MeshPass::drawRun(const Run& run) {
-    const GpuMesh& mesh = meshes_[static_cast<std::size_t>(run.primitive)];
+    const GpuMesh& mesh = meshes_[run.mesh];
     glBindVertexArray(mesh.vao);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     // No base-instance in GLES 3.0, so the instance attributes are pointed at the run.
@@ -188,45 +226,39 @@ void MeshPass::drawRun(const Run& run) {
     glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_SHORT, nullptr, run.count);
 }
 
-void MeshPass::draw(const CameraPass& pass) {
-    collect(pass);
-    if (instances_.empty()) return;
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(Instance)), instances_.data(),
-                 GL_STREAM_DRAW);
-
-    const FrameScene& scene = *pass.scene;
-    const glm::vec3 toSun = glm::length(scene.sunDirection) > 0.0f ? -glm::normalize(scene.sunDirection)
-                                                                   : glm::vec3(0.0f, 1.0f, 0.0f);
-    glUseProgram(program_.id());
-    glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, &pass.viewProjection[0][0]);
-    glUniform3fv(cameraPosition_, 1, &pass.camera->position[0]);
-    glUniform3fv(sunDirection_, 1, &toSun[0]);
-    glUniform3fv(sunColor_, 1, &scene.sunColor[0]);
-    glUniform3fv(ambient_, 1, &scene.ambient[0]);
-    glUniform3fv(fogColor_, 1, &scene.fog.color[0]);
-    const glm::vec3 fogRange(scene.fog.start, std::max(scene.fog.end, scene.fog.start + 1e-3f),
-                             scene.fog.enabled ? 1.0f : 0.0f);
-    glUniform3fv(fogRange_, 1, &fogRange[0]);
-
+void MeshPass::drawRuns(bool blended) {
     glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
+    if (blended) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+    } else {
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+    }
     for (const Run& run : runs_) {
-        if (run.blended) {
-            glEnable(GL_BLEND);
-            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-            glDepthMask(GL_FALSE);
-        } else {
-            glDisable(GL_BLEND);
-            glDepthMask(GL_TRUE);
-        }
-        drawRun(run);
+        if (run.blended == blended) drawRun(run);
     }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
     glFrontFace(GL_CCW);
     glBindVertexArray(0);
+}
+
+void MeshPass::drawOpaque(const CameraPass& pass) {
+    if (runs_.empty() || runs_.front().blended) return;
+    useProgram(pass);
+    drawRuns(false);
+}
+
+void MeshPass::drawBlended(const CameraPass& pass) {
+    if (runs_.empty() || !runs_.back().blended) return;
+    useProgram(pass);
+    drawRuns(true);
 }
 
 } // namespace engine::render

@@ -2,6 +2,7 @@
 
 #include "engine/render/CameraPass.hpp"
 #include "engine/render/GlProgram.hpp"
+#include "engine/render/PrimitiveMeshes.hpp"
 
 #include <array>
 #include <vector>
@@ -19,7 +20,11 @@ public:
     MeshPass(const MeshPass&) = delete;
     MeshPass& operator=(const MeshPass&) = delete;
 
-    void draw(const CameraPass& pass);
+    // Picks, culls and uploads the camera's instances; then the opaque ones can be
+    // drawn, the sky filled in behind them, and the blended ones drawn on top.
+    void prepare(const CameraPass& pass);
+    void drawOpaque(const CameraPass& pass);
+    void drawBlended(const CameraPass& pass);
 
 private:
     struct Instance {
@@ -28,8 +33,8 @@ private:
         glm::vec4 color;
     };
     struct Run {
-        Primitive primitive;
-        bool mirrored;   // negative determinant: winding flips
+        std::size_t mesh; // index into meshes_
+        bool mirrored;    // negative determinant: winding flips
         bool blended;
         GLsizei first;
         GLsizei count;
@@ -40,12 +45,13 @@ private:
         float boundRadius = 0.0f; // of the unit primitive, about its origin
     };
 
-    void collect(const CameraPass& pass);
+    void useProgram(const CameraPass& pass);
+    void drawRuns(bool blended);
     void drawRun(const Run& run);
 
     GlProgram program_;
     GLint viewProjection_, cameraPosition_, sunDirection_, sunColor_, ambient_, fogColor_, fogRange_;
-    std::array<GpuMesh, kPrimitiveCount> meshes_{};
+    std::array<GpuMesh, kPrimitiveCount * kMeshDetailCount> meshes_{}; // primitive-major
     GLuint instanceBuffer_ = 0;
     std::vector<Instance> instances_;
     std::vector<Run> runs_;

@@ -10,8 +10,11 @@
 namespace engine::render {
 namespace {
 
-constexpr int kSegments = 24; // around the Y axis
-constexpr int kArcSteps = 8;  // per quarter circle of a sphere or capsule end
+// How finely curved primitives are cut.
+struct Tessellation {
+    int segments; // around the Y axis
+    int arcSteps; // per quarter circle of a sphere or capsule end
+};
 
 // One ring of a surface of revolution: radius and height, and the outward normal
 // in the (radial, y) plane.
@@ -31,20 +34,20 @@ void addTriangle(MeshData& mesh, std::uint32_t a, std::uint32_t b, std::uint32_t
 }
 
 // Profile points run from the bottom up.
-void addLathe(MeshData& mesh, const std::vector<ProfilePoint>& profile) {
+void addLathe(MeshData& mesh, const std::vector<ProfilePoint>& profile, int segments) {
     const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
     for (const ProfilePoint& p : profile) {
-        for (int j = 0; j <= kSegments; ++j) {
-            const float angle = glm::two_pi<float>() * static_cast<float>(j) / kSegments;
+        for (int j = 0; j <= segments; ++j) {
+            const float angle = glm::two_pi<float>() * static_cast<float>(j) / segments;
             const float c = std::cos(angle);
             const float s = std::sin(angle);
             mesh.vertices.push_back({{p.radius * c, p.y, p.radius * s},
                                      glm::normalize(glm::vec3(p.normalRadial * c, p.normalY, p.normalRadial * s))});
         }
     }
-    const std::uint32_t stride = kSegments + 1;
+    const auto stride = static_cast<std::uint32_t>(segments + 1);
     for (std::uint32_t i = 0; i + 1 < profile.size(); ++i) {
-        for (std::uint32_t j = 0; j < kSegments; ++j) {
+        for (std::uint32_t j = 0; j < static_cast<std::uint32_t>(segments); ++j) {
             const std::uint32_t a = first + i * stride + j;
             const std::uint32_t b = a + 1;
             const std::uint32_t c = a + stride;
@@ -55,15 +58,15 @@ void addLathe(MeshData& mesh, const std::vector<ProfilePoint>& profile) {
     }
 }
 
-void addDisc(MeshData& mesh, float y, float radius, bool facingUp) {
+void addDisc(MeshData& mesh, float y, float radius, bool facingUp, int segments) {
     const auto centre = static_cast<std::uint32_t>(mesh.vertices.size());
     const glm::vec3 normal(0.0f, facingUp ? 1.0f : -1.0f, 0.0f);
     mesh.vertices.push_back({{0.0f, y, 0.0f}, normal});
-    for (int j = 0; j <= kSegments; ++j) {
-        const float angle = glm::two_pi<float>() * static_cast<float>(j) / kSegments;
+    for (int j = 0; j <= segments; ++j) {
+        const float angle = glm::two_pi<float>() * static_cast<float>(j) / segments;
         mesh.vertices.push_back({{radius * std::cos(angle), y, radius * std::sin(angle)}, normal});
     }
-    for (std::uint32_t j = 1; j <= kSegments; ++j) {
+    for (std::uint32_t j = 1; j <= static_cast<std::uint32_t>(segments); ++j) {
         if (facingUp) addTriangle(mesh, centre, centre + j + 1, centre + j);
         else addTriangle(mesh, centre, centre + j, centre + j + 1);
     }
@@ -108,50 +111,53 @@ MeshData plane() {
     return mesh;
 }
 
-MeshData sphere() {
+MeshData sphere(Tessellation t) {
     std::vector<ProfilePoint> profile;
-    appendArc(profile, 0.0f, -glm::half_pi<float>(), glm::half_pi<float>(), 2 * kArcSteps);
+    appendArc(profile, 0.0f, -glm::half_pi<float>(), glm::half_pi<float>(), 2 * t.arcSteps);
     MeshData mesh;
-    addLathe(mesh, profile);
+    addLathe(mesh, profile, t.segments);
     return mesh;
 }
 
-MeshData capsule() {
+MeshData capsule(Tessellation t) {
     std::vector<ProfilePoint> profile;
-    appendArc(profile, -0.5f, -glm::half_pi<float>(), 0.0f, kArcSteps);
-    appendArc(profile, 0.5f, 0.0f, glm::half_pi<float>(), kArcSteps);
+    appendArc(profile, -0.5f, -glm::half_pi<float>(), 0.0f, t.arcSteps);
+    appendArc(profile, 0.5f, 0.0f, glm::half_pi<float>(), t.arcSteps);
     MeshData mesh;
-    addLathe(mesh, profile);
+    addLathe(mesh, profile, t.segments);
     return mesh;
 }
 
-MeshData cylinder() {
+MeshData cylinder(Tessellation t) {
     MeshData mesh;
-    addLathe(mesh, {{0.5f, -1.0f, 1.0f, 0.0f}, {0.5f, 1.0f, 1.0f, 0.0f}});
-    addDisc(mesh, 1.0f, 0.5f, true);
-    addDisc(mesh, -1.0f, 0.5f, false);
+    addLathe(mesh, {{0.5f, -1.0f, 1.0f, 0.0f}, {0.5f, 1.0f, 1.0f, 0.0f}}, t.segments);
+    addDisc(mesh, 1.0f, 0.5f, true, t.segments);
+    addDisc(mesh, -1.0f, 0.5f, false, t.segments);
     return mesh;
 }
 
-MeshData cone() {
+MeshData cone(Tessellation t) {
     // The side's normal leans up by the slope: radius 0.5 over height 1.
     const glm::vec2 n = glm::normalize(glm::vec2(1.0f, 0.5f));
     MeshData mesh;
-    addLathe(mesh, {{0.5f, -0.5f, n.x, n.y}, {0.0f, 0.5f, n.x, n.y}});
-    addDisc(mesh, -0.5f, 0.5f, false);
+    addLathe(mesh, {{0.5f, -0.5f, n.x, n.y}, {0.0f, 0.5f, n.x, n.y}}, t.segments);
+    addDisc(mesh, -0.5f, 0.5f, false, t.segments);
     return mesh;
 }
 
 } // namespace
 
-MeshData buildPrimitive(Primitive primitive) {
+MeshData buildPrimitive(Primitive primitive, MeshDetail detail) {
+    // The software renderer is bound by vertices long before pixels, so curved
+    // primitives stay coarse; smooth normals hide most of it.
+    const Tessellation t = detail == MeshDetail::Full ? Tessellation{16, 5} : Tessellation{8, 2};
     switch (primitive) {
     case Primitive::Box: return box();
-    case Primitive::Sphere: return sphere();
-    case Primitive::Cylinder: return cylinder();
-    case Primitive::Capsule: return capsule();
+    case Primitive::Sphere: return sphere(t);
+    case Primitive::Cylinder: return cylinder(t);
+    case Primitive::Capsule: return capsule(t);
     case Primitive::Plane: return plane();
-    case Primitive::Cone: return cone();
+    case Primitive::Cone: return cone(t);
     }
     throw std::invalid_argument("buildPrimitive: unknown primitive kind " +
                                 std::to_string(static_cast<int>(primitive)));

@@ -21,6 +21,11 @@ struct MeshData {
     std::vector<std::uint16_t> indices; // triangles, three per face
 };
 
-MeshData buildPrimitive(Primitive primitive);
+// Reduced detail is for primitives that cover few pixels; boxes and planes are
+// the same at both.
+enum class MeshDetail { Full, Reduced };
+inline constexpr int kMeshDetailCount = 2;
+
+MeshData buildPrimitive(Primitive primitive, MeshDetail detail = MeshDetail::Full);
 
 } // namespace engine::render

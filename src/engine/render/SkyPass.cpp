@@ -3,29 +3,31 @@
 namespace engine::render {
 namespace {
 
-// One triangle that covers the whole viewport.
+// One triangle that covers the whole viewport on the far plane, drawn after the
+// opaque meshes so only the pixels they left get shaded. The view ray is affine
+// across the screen, so it is worked out per corner and interpolated.
 const char* const kVertex = R"(
-out vec2 vNdc;
+uniform mat4 uInverseViewProjection;
+out vec3 vRay;
 void main() {
-    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
-    vNdc = corner * 2.0 - 1.0;
-    gl_Position = vec4(vNdc, 0.0, 1.0);
+    vec2 ndc = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    vec4 nearPoint = uInverseViewProjection * vec4(ndc, -1.0, 1.0);
+    vec4 farPoint = uInverseViewProjection * vec4(ndc, 1.0, 1.0);
+    vRay = farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w;
+    gl_Position = vec4(ndc, 1.0, 1.0);
 }
 )";
 
 const char* const kFragment = R"(
-in vec2 vNdc;
-uniform mat4 uInverseViewProjection;
+in vec3 vRay;
 uniform vec3 uZenith;
 uniform vec3 uHorizon;
 uniform vec3 uGround;
 out vec4 fragColor;
 void main() {
-    vec4 nearPoint = uInverseViewProjection * vec4(vNdc, -1.0, 1.0);
-    vec4 farPoint = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
-    float up = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w).y;
-    vec3 sky = mix(uHorizon, uZenith, pow(clamp(up, 0.0, 1.0), 0.6));
-    vec3 below = mix(uHorizon, uGround, pow(clamp(-up, 0.0, 1.0), 0.35));
+    float up = normalize(vRay).y;
+    vec3 sky = mix(uHorizon, uZenith, sqrt(max(up, 0.0)));
+    vec3 below = mix(uHorizon, uGround, sqrt(sqrt(max(-up, 0.0))));
     fragColor = vec4(up >= 0.0 ? sky : below, 1.0);
 }
 )";
@@ -49,7 +51,8 @@ void SkyPass::draw(const CameraPass& pass) {
     glUniform3fv(zenith_, 1, &sky.zenith[0]);
     glUniform3fv(horizon_, 1, &sky.horizon[0]);
     glUniform3fv(ground_, 1, &sky.ground[0]);
-    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
@@ -57,6 +60,7 @@ void SkyPass::draw(const CameraPass& pass) {
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
 }
 
 } // namespace engine::render

@@ -5,7 +5,8 @@
 
 namespace engine::render {
 
-// Fills a camera's viewport with the sky gradient, seen along each pixel's ray.
+// Fills what the opaque meshes left of a camera's viewport with the sky gradient,
+// seen along each pixel's ray.
 class SkyPass {
 public:
     SkyPass();

@@ -22,9 +22,11 @@ const PrimitiveCase kPrimitives[] = {
     {Primitive::Cone, "cone", {0.5f, 0.5f, 0.5f}, true},
 };
 
+constexpr MeshDetail kDetails[] = {MeshDetail::Full, MeshDetail::Reduced};
+
 TEST(PrimitiveMeshes, HaveTheDocumentedSizeCentredOnTheOrigin) {
-    for (const PrimitiveCase& c : kPrimitives) {
-        const MeshData mesh = buildPrimitive(c.primitive);
+    for (const PrimitiveCase& c : kPrimitives) for (const MeshDetail detail : kDetails) {
+        const MeshData mesh = buildPrimitive(c.primitive, detail);
         glm::vec3 low(1e9f), high(-1e9f);
         for (const MeshVertex& v : mesh.vertices) {
             low = glm::min(low, v.position);
@@ -40,8 +42,8 @@ TEST(PrimitiveMeshes, HaveTheDocumentedSizeCentredOnTheOrigin) {
 
 // The renderer culls by winding, so a face wound the wrong way vanishes on screen.
 TEST(PrimitiveMeshes, EveryTriangleWindsTowardItsOutwardNormal) {
-    for (const PrimitiveCase& c : kPrimitives) {
-        const MeshData mesh = buildPrimitive(c.primitive);
+    for (const PrimitiveCase& c : kPrimitives) for (const MeshDetail detail : kDetails) {
+        const MeshData mesh = buildPrimitive(c.primitive, detail);
         ASSERT_FALSE(mesh.indices.empty()) << c.name;
         ASSERT_EQ(mesh.indices.size() % 3, 0u) << c.name;
         for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
