@@ -1,0 +1,146 @@
+#include "engine/assets/Builtin.h"
+#include "engine/assets/Synth.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+namespace engine::assets {
+
+namespace {
+
+using namespace synth;
+
+// The menu tune: eight bars at 120 beats a minute, 16 seconds, mixed as a loop so that notes ringing past
+// the end sound over the start and the last bar leads back into the first.
+constexpr float beat = 0.5f;  // seconds
+constexpr int bars = 8;
+constexpr float length = bars * 4 * beat;
+
+struct Chord {
+    int root;                 // MIDI note of the bass
+    std::array<int, 3> tones; // MIDI notes of the stabs
+};
+
+constexpr std::array<Chord, bars> progression{
+    Chord{36, {60, 64, 67}},  // C
+    Chord{43, {59, 62, 67}},  // G
+    Chord{45, {60, 64, 69}},  // Am
+    Chord{41, {60, 65, 69}},  // F
+    Chord{36, {60, 64, 67}},  // C
+    Chord{43, {59, 62, 67}},  // G
+    Chord{41, {60, 65, 69}},  // F
+    Chord{43, {59, 62, 67}},  // G
+};
+
+// The tune in eighth notes, one bar per line: a note name, or "-" to let the last note ring on.
+constexpr const char* melody =
+    "C5 E5 G5 - E5 - G5 A5 "
+    "G5 - D5 - B4 - D5 - "
+    "C5 E5 A5 - G5 - E5 - "
+    "F5 - A5 - G5 F5 E5 D5 "
+    "E5 - G5 - C6 - B5 A5 "
+    "G5 - D5 G5 B5 - A5 G5 "
+    "A5 - F5 - C5 - F5 A5 "
+    "G5 - F5 - D5 - B4 -";
+
+int midiNote(const std::string& name) {
+    static constexpr std::array<int, 7> steps{9, 11, 0, 2, 4, 5, 7};  // A B C D E F G
+    if (name.size() < 2 || name[0] < 'A' || name[0] > 'G') throw std::logic_error("tune has a bad note '" + name + "'");
+    const bool sharp = name[1] == '#';
+    const int octave = name[sharp ? 2 : 1] - '0';
+    return 12 * (octave + 1) + steps[std::size_t(name[0] - 'A')] + (sharp ? 1 : 0);
+}
+
+float frequency(int midi) { return 440.0f * std::exp2(float(midi - 69) / 12.0f); }
+float decay(float t, float seconds) { return std::exp(-t / seconds); }
+float attack(float t) { return std::min(1.0f, t / 0.004f); }
+
+// A bell-like lead: a sine whose brightness (frequency modulation) fades faster than its loudness.
+float bell(float t, float f) {
+    const float index = 1.6f * decay(t, 0.12f);
+    return attack(t) * decay(t, 0.4f) * sine(f * t + index * sine(f * t) / 6.2832f);
+}
+
+float marimba(float t, float f) {
+    return attack(t) * (decay(t, 0.25f) * sine(f * t) + 0.3f * decay(t, 0.05f) * sine(4 * f * t));
+}
+
+float pluckBass(float t, float f) {
+    return attack(t) * decay(t, 0.28f) * (sine(f * t) + 0.5f * sine(2 * f * t) + 0.15f * sine(3 * f * t));
+}
+
+void addMelody(Signal& s) {
+    std::istringstream notes(melody);
+    std::string token;
+    std::vector<std::pair<int, int>> starts;  // (eighth, midi)
+    for (int eighth = 0; notes >> token; ++eighth)
+        if (token != "-") starts.emplace_back(eighth, midiNote(token));
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        const int next = i + 1 < starts.size() ? starts[i + 1].first : starts[0].first + bars * 8;
+        const float held = std::min(float(next - starts[i].first) * beat / 2, 2 * beat);
+        const float f = frequency(starts[i].second);
+        mix(s, float(starts[i].first) * beat / 2, held + 0.25f, [=](float t) {
+            const float release = std::clamp((held + 0.25f - t) / 0.25f, 0.0f, 1.0f);
+            return 0.5f * release * bell(t, f);
+        }, true);
+    }
+}
+
+void addBand(Signal& s) {
+    for (int bar = 0; bar < bars; ++bar) {
+        const Chord& chord = progression[std::size_t(bar)];
+        for (int b = 0; b < 4; ++b) {
+            const float at = float(bar * 4 + b) * beat;
+            const float bassNote = frequency(chord.root + (b % 2 == 1 ? 7 : 0));
+            mix(s, at, 0.45f, [=](float t) { return 0.5f * pluckBass(t, bassNote) * std::min(1.0f, (0.45f - t) / 0.05f); }, true);
+            for (int tone : chord.tones) {
+                const float f = frequency(tone);
+                mix(s, at + beat / 2, 0.4f, [=](float t) { return 0.16f * marimba(t, f) * std::min(1.0f, (0.4f - t) / 0.05f); }, true);
+            }
+        }
+    }
+}
+
+void addDrums(Signal& s) {
+    Noise noise(21);
+    for (int b = 0; b < bars * 4; ++b) {
+        const float at = float(b) * beat;
+        if (b % 2 == 0) {
+            mix(s, at, 0.2f, [](float t) {
+                const float sweep = 50 * t + 100 * 0.03f * (1 - decay(t, 0.03f));  // 150 Hz falling to 50 Hz
+                return 0.55f * attack(t) * decay(t, 0.09f) * sine(sweep);
+            }, true);
+        } else {
+            Signal snare(samplesFor(0.2f));
+            mix(snare, 0, 0.2f, [&](float t) { return decay(t, 0.05f) * noise.bipolar(); });
+            highpass(snare, 1500);
+            mix(s, at, 0.2f, [&](float t) {
+                return 0.22f * snare[std::min(snare.size() - 1, samplesFor(t))] + 0.15f * decay(t, 0.03f) * sine(190 * t);
+            }, true);
+        }
+        for (float off : {0.0f, beat / 2}) {
+            Signal hat(samplesFor(0.05f));
+            mix(hat, 0, 0.05f, [&](float t) { return decay(t, 0.012f) * noise.bipolar(); });
+            highpass(hat, 6000);
+            const float level = off > 0 ? 0.12f : 0.07f;
+            mix(s, at + off, 0.05f, [&](float t) { return level * hat[std::min(hat.size() - 1, samplesFor(t))]; }, true);
+        }
+    }
+}
+
+}  // namespace
+
+void addMusic(Named<Sound>& out) {
+    Signal s(samplesFor(length));
+    addBand(s);
+    addMelody(s);
+    addDrums(s);
+    lowpass(s, 9000, true);
+    out.emplace("music", finish(s, true, 0.8f));
+}
+
+}  // namespace engine::assets

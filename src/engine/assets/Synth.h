@@ -1,0 +1,59 @@
+#pragma once
+
+// Small building blocks for the built-in sounds: a seeded noise source, a table sine, voices mixed in at a
+// time (wrapping round the end for loops), one-pole filters and the final conversion to 16-bit samples.
+
+#include "engine/assets/Sound.h"
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace engine::assets::synth {
+
+constexpr int rate = 44100;  // samples per second
+using Signal = std::vector<float>;
+
+inline std::size_t samplesFor(float seconds) { return std::size_t(std::lround(seconds * rate)); }
+
+// The same sequence every run, so every generation of the catalog is identical.
+class Noise {
+public:
+    explicit Noise(std::uint32_t seed) : state_(seed ? seed : 1) {}
+    float bipolar() {  // -1..1
+        state_ ^= state_ << 13;
+        state_ ^= state_ >> 17;
+        state_ ^= state_ << 5;
+        return float(state_ >> 8) / float(1 << 23) - 1.0f;
+    }
+    float unit() { return 0.5f * (bipolar() + 1.0f); }  // 0..1
+
+private:
+    std::uint32_t state_;
+};
+
+// sin(2 pi turns), from a table: quick and the same on every machine.
+float sine(float turns);
+
+// Mixes `voice(t)` (t in seconds from the voice's start) into `out` for `duration` seconds from `start`;
+// with `wrap` the part past the end comes round to the beginning, as it sounds when the clip loops.
+template <class Voice> void mix(Signal& out, float start, float duration, Voice&& voice, bool wrap = false) {
+    const std::size_t first = samplesFor(start), count = samplesFor(duration);
+    for (std::size_t i = 0; i < count; ++i) {
+        std::size_t at = first + i;
+        if (at >= out.size()) {
+            if (!wrap) break;
+            at %= out.size();
+        }
+        out[at] += voice(float(i) / rate);
+    }
+}
+
+// One-pole filters; `circular` filters a loop as if it repeated forever, so its ends still meet.
+void lowpass(Signal& s, float cutoffHz, bool circular = false);
+void highpass(Signal& s, float cutoffHz, bool circular = false);
+
+// Scales to `peak` (of full scale) and rounds to 16 bits.
+Sound finish(const Signal& s, bool loopable, float peak = 0.89f);
+
+}  // namespace engine::assets::synth
