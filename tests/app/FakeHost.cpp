@@ -7,14 +7,23 @@
 namespace app::scenario::testing {
 namespace {
 
-std::string show(double value) { return describeNumber(value); }
-std::string show(ScreenPoint p) { return show(p.x) + " " + show(p.y); }
-std::string show(Vec3 v) { return show(v.x) + " " + show(v.y) + " " + show(v.z); }
-std::string show(bool b) { return b ? "yes" : "no"; }
+std::string show(double value) {
+    return describeNumber(value);
+}
+std::string show(ScreenPoint p) {
+    return show(p.x) + " " + show(p.y);
+}
+std::string show(Vec3 v) {
+    return show(v.x) + " " + show(v.y) + " " + show(v.z);
+}
+std::string show(bool b) {
+    return b ? "yes" : "no";
+}
 
 std::string showArgs(const std::vector<Value>& args) {
     std::string out;
-    for (const Value& arg : args) out += " " + showValue(arg);
+    for (const Value& arg : args)
+        out += " " + showValue(arg);
     return out;
 }
 
@@ -40,7 +49,9 @@ HostStatus FakeHost::record(const std::string& operation, const std::string& det
     return Done{};
 }
 
-FakeObject& FakeHost::object(ObjectId id) { return state_->objects.at(id.value - 1); }
+FakeObject& FakeHost::object(ObjectId id) {
+    return state_->objects.at(id.value - 1);
+}
 
 std::string FakeHost::fieldKey(const MemberTarget& target) {
     const std::string owner = target.object ? object(*target.object).path + ":" : "";
@@ -54,8 +65,12 @@ HostResult<bool> FakeHost::flag(ObjectId id, const std::string& name) {
     return found->second;
 }
 
-HostStatus FakeHost::reset() { return record("reset"); }
-HostStatus FakeHost::restart() { return record("restart"); }
+HostStatus FakeHost::reset() {
+    return record("reset");
+}
+HostStatus FakeHost::restart() {
+    return record("restart");
+}
 HostStatus FakeHost::clearPrefs() {
     state_->prefs.clear();
     return record("prefs clear");
@@ -65,16 +80,25 @@ HostStatus FakeHost::setPref(const std::string& key, std::int32_t value) {
     return record("prefs set", key + " " + std::to_string(value));
 }
 HostStatus FakeHost::setPlatform(Platform platform) {
-    static constexpr std::array<const char*, 5> names{"android", "iphone", "editor-mac", "editor-win", "linux"};
+    static constexpr std::array<const char*, 5> names{"android", "iphone", "editor-mac", "editor-win",
+                                                      "linux"};
     return record("platform", names[static_cast<std::size_t>(platform)]);
 }
 HostStatus FakeHost::setScreenSize(int width, int height) {
     return record("screen", std::to_string(width) + " " + std::to_string(height));
 }
-HostStatus FakeHost::setFrameTime(double seconds) { return record("dt", show(seconds)); }
-HostStatus FakeHost::setSeed(std::uint64_t seed) { return record("seed", std::to_string(seed)); }
-HostStatus FakeHost::setAdsFill(bool fill) { return record("ads fill", show(fill)); }
-HostStatus FakeHost::setAdsDelay(double seconds) { return record("ads delay", show(seconds)); }
+HostStatus FakeHost::setFrameTime(double seconds) {
+    return record("dt", show(seconds));
+}
+HostStatus FakeHost::setSeed(std::uint64_t seed) {
+    return record("seed", std::to_string(seed));
+}
+HostStatus FakeHost::setAdsFill(bool fill) {
+    return record("ads fill", show(fill));
+}
+HostStatus FakeHost::setAdsDelay(double seconds) {
+    return record("ads delay", show(seconds));
+}
 
 HostStatus FakeHost::loadScene(int index) {
     const HostStatus status = record("load", std::to_string(index));
@@ -96,7 +120,9 @@ std::optional<ObjectId> FakeHost::resolve(const Ref& ref) {
     return std::nullopt;
 }
 
-std::string FakeHost::describe(ObjectId id) { return object(id).path; }
+std::string FakeHost::describe(ObjectId id) {
+    return object(id).path;
+}
 
 // Pretends that a camera sees world x, y as screen x, y, shifted by the camera object's x, y.
 HostResult<ScreenPoint> FakeHost::screenPoint(ObjectId id, std::optional<ObjectId> cameraObject) {
@@ -106,26 +132,42 @@ HostResult<ScreenPoint> FakeHost::screenPoint(ObjectId id, std::optional<ObjectI
     return ScreenPoint{p.x + shift.x, p.y + shift.y};
 }
 
-HostStatus FakeHost::pointerDown(ScreenPoint point) { return record("down", show(point)); }
-HostStatus FakeHost::pointerUp() { return record("up"); }
+HostStatus FakeHost::pointerDown(ScreenPoint point) {
+    return record("down", show(point));
+}
+HostStatus FakeHost::pointerUp() {
+    return record("up");
+}
 HostStatus FakeHost::touchBegin(int id, ScreenPoint point) {
     return record("touch", std::to_string(id) + " begin " + show(point));
 }
 HostStatus FakeHost::touchMove(int id, ScreenPoint point) {
     return record("touch", std::to_string(id) + " move " + show(point));
 }
-HostStatus FakeHost::touchEnd(int id) { return record("touch", std::to_string(id) + " end"); }
-HostStatus FakeHost::mouseMove(ScreenPoint point) { return record("mouse", show(point)); }
-HostStatus FakeHost::mouseButton(bool down) { return record("mouse", down ? "down" : "up"); }
+HostStatus FakeHost::touchEnd(int id) {
+    return record("touch", std::to_string(id) + " end");
+}
+HostStatus FakeHost::mouseMove(ScreenPoint point) {
+    return record("mouse", show(point));
+}
+HostStatus FakeHost::mouseButton(bool down) {
+    return record("mouse", down ? "down" : "up");
+}
 HostStatus FakeHost::key(const std::string& name, bool down) {
     return record("key", name + (down ? " down" : " up"));
 }
-HostStatus FakeHost::axis(const std::string& name, double value) { return record("axis", name + " " + show(value)); }
-HostStatus FakeHost::accelerometer(Vec3 reading) { return record("accel", show(reading)); }
+HostStatus FakeHost::axis(const std::string& name, double value) {
+    return record("axis", name + " " + show(value));
+}
+HostStatus FakeHost::accelerometer(Vec3 reading) {
+    return record("accel", show(reading));
+}
 HostStatus FakeHost::joystickHold(const std::string& name, double x, double y) {
     return record("joystick", name + " " + show(x) + " " + show(y));
 }
-HostStatus FakeHost::joystickRelease(const std::string& name) { return record("joystick", name + " release"); }
+HostStatus FakeHost::joystickRelease(const std::string& name) {
+    return record("joystick", name + " release");
+}
 
 HostStatus FakeHost::physicsEvent(PhysicsEventKind kind, ObjectId first, ObjectId second) {
     static constexpr std::array<const char*, 3> names{"contact", "trigger", "bump"};
@@ -165,20 +207,26 @@ HostStatus FakeHost::setEnabled(ObjectId id, const std::string& type, bool enabl
 
 HostStatus FakeHost::place(ObjectId id, Vec3 position, std::optional<double> yawDegrees) {
     object(id).position = position;
-    return record("place", object(id).path + " " + show(position) + (yawDegrees ? " " + show(*yawDegrees) : ""));
+    return record("place",
+                  object(id).path + " " + show(position) + (yawDegrees ? " " + show(*yawDegrees) : ""));
 }
 
 HostStatus FakeHost::spawn(const SpawnSpec& spec) {
     std::string details = spec.name + (spec.tag ? " tag " + *spec.tag : "");
-    details += spec.shape == ColliderShape::Box ? " box " + show(spec.boxSize) : " sphere " + show(spec.sphereRadius);
+    details += spec.shape == ColliderShape::Box ? " box " + show(spec.boxSize)
+                                                : " sphere " + show(spec.sphereRadius);
     details += spec.trigger ? " trigger" : "";
     details += " at " + show(spec.position);
     details += spec.parent ? " under " + object(*spec.parent).path : "";
     return record("spawn", details);
 }
 
-HostResult<bool> FakeHost::isActive(ObjectId id) { return object(id).active; }
-HostResult<bool> FakeHost::isEnabled(ObjectId id, const std::string& type) { return flag(id, type); }
+HostResult<bool> FakeHost::isActive(ObjectId id) {
+    return object(id).active;
+}
+HostResult<bool> FakeHost::isEnabled(ObjectId id, const std::string& type) {
+    return flag(id, type);
+}
 
 HostResult<std::string> FakeHost::text(ObjectId id) {
     const FakeObject& o = object(id);
@@ -186,9 +234,15 @@ HostResult<std::string> FakeHost::text(ObjectId id) {
     return *o.text;
 }
 
-HostResult<std::string> FakeHost::sprite(ObjectId id) { return HostError{"no sprite renderer on " + object(id).path}; }
-HostResult<std::string> FakeHost::clip(ObjectId id) { return HostError{"no animation player on " + object(id).path}; }
-HostResult<Vec3> FakeHost::position(ObjectId id) { return object(id).position; }
+HostResult<std::string> FakeHost::sprite(ObjectId id) {
+    return HostError{"no sprite renderer on " + object(id).path};
+}
+HostResult<std::string> FakeHost::clip(ObjectId id) {
+    return HostError{"no animation player on " + object(id).path};
+}
+HostResult<Vec3> FakeHost::position(ObjectId id) {
+    return object(id).position;
+}
 
 HostResult<Value> FakeHost::field(const MemberTarget& target) {
     const auto found = state_->fields.find(fieldKey(target));

@@ -36,8 +36,8 @@ struct FakeState {
     double timeScale = 1;
     double volume = 1;
     int frames = 0;
-    std::set<std::string> failing;              // operations that answer with an error
-    std::function<void(FakeState&)> onFrame;    // runs at the end of every frame
+    std::set<std::string> failing;           // operations that answer with an error
+    std::function<void(FakeState&)> onFrame; // runs at the end of every frame
 
     // An object that a reference spelt exactly so resolves to; its path is the spelling.
     FakeObject& add(const std::string& spelling);

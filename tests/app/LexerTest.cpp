@@ -5,19 +5,26 @@
 namespace app::scenario {
 namespace {
 
-Word bare(std::string text) { return {std::move(text), false}; }
-Word quoted(std::string text) { return {std::move(text), true}; }
+Word bare(std::string text) {
+    return {std::move(text), false};
+}
+Word quoted(std::string text) {
+    return {std::move(text), true};
+}
 
 struct LexCase {
     const char* line;
     std::vector<Word> words;
 };
-void PrintTo(const LexCase& c, std::ostream* os) { *os << c.line; }
-
+void PrintTo(const LexCase& c, std::ostream* os) {
+    *os << c.line;
+}
 
 class LexerCases : public ::testing::TestWithParam<LexCase> {};
 
-TEST_P(LexerCases, SplitsWords) { EXPECT_EQ(lexLine(GetParam().line), GetParam().words) << GetParam().line; }
+TEST_P(LexerCases, SplitsWords) {
+    EXPECT_EQ(lexLine(GetParam().line), GetParam().words) << GetParam().line;
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, LexerCases,
@@ -36,23 +43,26 @@ INSTANTIATE_TEST_SUITE_P(
         // a # ends a bare word and starts a comment
         LexCase{"tap menu/#0", {bare("tap"), bare("menu/")}},
         // a comment directly after a closing quote
-        LexCase{R"(a "b"# c)", {bare("a"), quoted("b")}},
-        LexCase{"# only a comment", {}},
-        LexCase{"   ", {}},
+        LexCase{R"(a "b"# c)", {bare("a"), quoted("b")}}, LexCase{"# only a comment", {}}, LexCase{"   ", {}},
         // the empty text
         LexCase{R"(expect text x "")", {bare("expect"), bare("text"), bare("x"), quoted("")}},
         // backslashes outside quotes are plain characters
         LexCase{R"(key a\b down)", {bare("key"), bare("a\\b"), bare("down")}},
         // UTF-8 text
-        LexCase{"expect text \"Stra\xC3\x9F" "e\" \xE2\x82\xAC", {bare("expect"), bare("text"),
-                                                                  quoted("Stra\xC3\x9F" "e"), bare("\xE2\x82\xAC")}}));
+        LexCase{"expect text \"Stra\xC3\x9F"
+                "e\" \xE2\x82\xAC",
+                {bare("expect"), bare("text"),
+                 quoted("Stra\xC3\x9F"
+                        "e"),
+                 bare("\xE2\x82\xAC")}}));
 
 struct BadLine {
     const char* line;
     const char* message; // part of the message
 };
-void PrintTo(const BadLine& c, std::ostream* os) { *os << c.line; }
-
+void PrintTo(const BadLine& c, std::ostream* os) {
+    *os << c.line;
+}
 
 class LexerErrors : public ::testing::TestWithParam<BadLine> {};
 
@@ -73,10 +83,10 @@ INSTANTIATE_TEST_SUITE_P(Lines, LexerErrors,
                                            BadLine{R"(x "a"b)", "after a closing quote"},
                                            BadLine{R"(tap tag:"Main Camera")", "quote inside the word"},
                                            BadLine{"x \xC3\x28", "not valid UTF-8 (byte 3)"},
-                                           BadLine{"x \xC0\xAF", "not valid UTF-8"},      // overlong
-                                           BadLine{"x \xED\xA0\x80", "not valid UTF-8"},  // surrogate
+                                           BadLine{"x \xC0\xAF", "not valid UTF-8"},         // overlong
+                                           BadLine{"x \xED\xA0\x80", "not valid UTF-8"},     // surrogate
                                            BadLine{"x \xF4\x90\x80\x80", "not valid UTF-8"}, // past U+10FFFF
-                                           BadLine{"x \xE2\x82", "not valid UTF-8"}));     // cut short
+                                           BadLine{"x \xE2\x82", "not valid UTF-8"}));       // cut short
 
 } // namespace
 } // namespace app::scenario

@@ -1,7 +1,6 @@
 #include "app/scenario/Literals.hpp"
 
 #include <gtest/gtest.h>
-
 #include <limits>
 
 namespace app::scenario {
@@ -9,13 +8,14 @@ namespace {
 
 TEST(LiteralsTest, NumbersAreDecimalOnly) {
     const std::vector<std::pair<const char*, std::optional<double>>> cases{
-        {"-1", -1.0}, {"0.25", 0.25}, {".5", 0.5}, {"+2", 2.0}, {"-0.125", -0.125}, {"800", 800.0},
-        {"1e3", std::nullopt},  // no exponents
-        {"1.", std::nullopt},   // a point needs digits after it
-        {"0x10", std::nullopt}, {"inf", std::nullopt}, {"nan", std::nullopt}, {"-", std::nullopt},
+        {"-1", -1.0},           {"0.25", 0.25},          {".5", 0.5},           {"+2", 2.0},
+        {"-0.125", -0.125},     {"800", 800.0},          {"1e3", std::nullopt}, // no exponents
+        {"1.", std::nullopt}, // a point needs digits after it
+        {"0x10", std::nullopt}, {"inf", std::nullopt},   {"nan", std::nullopt}, {"-", std::nullopt},
         {"", std::nullopt},     {"1.2.3", std::nullopt}, {"--1", std::nullopt}, {"1 ", std::nullopt},
     };
-    for (const auto& [text, expected] : cases) EXPECT_EQ(parseNumber(text), expected) << text;
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(parseNumber(text), expected) << text;
 }
 
 TEST(LiteralsTest, IntegersCoverInt64) {
@@ -31,16 +31,17 @@ TEST(LiteralsTest, IntegersCoverInt64) {
         {"12a", std::nullopt},
         {"", std::nullopt},
     };
-    for (const auto& [text, expected] : cases) EXPECT_EQ(parseInteger(text), expected) << text;
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(parseInteger(text), expected) << text;
 }
 
 TEST(LiteralsTest, BooleansHaveThreeSpellings) {
     const std::vector<std::pair<const char*, std::optional<bool>>> cases{
-        {"yes", true},          {"no", false},          {"true", true},        {"false", false},
-        {"on", true},           {"off", false},         {"Yes", std::nullopt}, {"1", std::nullopt},
-        {"y", std::nullopt},    {"", std::nullopt},
+        {"yes", true},  {"no", false},         {"true", true},      {"false", false},    {"on", true},
+        {"off", false}, {"Yes", std::nullopt}, {"1", std::nullopt}, {"y", std::nullopt}, {"", std::nullopt},
     };
-    for (const auto& [text, expected] : cases) EXPECT_EQ(parseBoolean(text), expected) << text;
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(parseBoolean(text), expected) << text;
 }
 
 TEST(LiteralsTest, MemberNamesAreTwoIdentifiers) {

@@ -5,7 +5,9 @@
 namespace app::scenario {
 namespace {
 
-CommandBody parseLine(const std::string& line) { return parseCommand(lexLine(line)); }
+CommandBody parseLine(const std::string& line) {
+    return parseCommand(lexLine(line));
+}
 
 template <class T> T as(const std::string& line) {
     const CommandBody body = parseLine(line);
@@ -22,7 +24,8 @@ TEST(ParserTest, CallTakesAnOptionalObjectAndTypedArguments) {
     EXPECT_EQ(plain.member, "Dia_Success");
     EXPECT_TRUE(plain.args.empty());
 
-    const Call full = as<Call>(R"(call tag:MainCamera GameDialogs.Dia_Paused yes -2.5 "some text" hud/pause)");
+    const Call full =
+        as<Call>(R"(call tag:MainCamera GameDialogs.Dia_Paused yes -2.5 "some text" hud/pause)");
     ASSERT_TRUE(full.ref);
     EXPECT_EQ(full.ref->spelling, "tag:MainCamera");
     ASSERT_EQ(full.args.size(), 4u);
@@ -133,15 +136,17 @@ TEST(ParserTest, SetUpCommands) {
     EXPECT_EQ(as<RunFrames>("frames 0").count, 0);
     EXPECT_EQ(as<Place>("place van 1 2 3 90").yawDegrees, 90.0);
     EXPECT_FALSE(as<Place>("place van 1 2 3").yawDegrees);
-    EXPECT_EQ(std::get<ExpectPref>(as<Expect>("expect pref LevelOpen absent").expectation).expected, std::nullopt);
+    EXPECT_EQ(std::get<ExpectPref>(as<Expect>("expect pref LevelOpen absent").expectation).expected,
+              std::nullopt);
 }
 
 struct BadCommand {
     const char* line;
     const char* message; // part of the message
 };
-void PrintTo(const BadCommand& c, std::ostream* os) { *os << c.line; }
-
+void PrintTo(const BadCommand& c, std::ostream* os) {
+    *os << c.line;
+}
 
 class ParserErrors : public ::testing::TestWithParam<BadCommand> {};
 
@@ -157,59 +162,53 @@ TEST_P(ParserErrors, NameTheFault) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, ParserErrors,
-    ::testing::Values(BadCommand{"tapp play", "unknown command tapp"},
-                      BadCommand{R"("tap" play)", "unknown command \"tap\""},
-                      BadCommand{"restart now", "unexpected now"},
-                      BadCommand{"frames -1", "from 0"},
-                      BadCommand{"frames 1.5", "1.5 is not a whole number"},
-                      BadCommand{"run soon", "soon is not a number"},
-                      BadCommand{"dt 0", "more than 0"},
-                      BadCommand{"screen 800", "missing the height"},
-                      BadCommand{"prefs set LevelOpen 2147483648", "the value must be from"},
-                      BadCommand{"prefs reset", "prefs clear or prefs set"},
-                      BadCommand{"platform windows", "unknown platform windows"},
-                      BadCommand{"ads fill maybe", "maybe is not yes/no"},
-                      BadCommand{"until scene 1", "until EXPECTATION within SECONDS"},
-                      BadCommand{"until scene 1 within", "until EXPECTATION within SECONDS"},
-                      BadCommand{"until scene x within 2", "x is not a whole number"},
-                      BadCommand{"tap play via", "missing the camera object"},
-                      BadCommand{"tap a//b", "bad reference \"a//b\""},
-                      BadCommand{"touch 0 begin 1", "missing Y"},
-                      BadCommand{"touch -1 end", "from 0"},
-                      BadCommand{"mouse 1", "missing Y"},
-                      BadCommand{"key w sideways", "key back or key NAME down|up"},
-                      BadCommand{"key back up", "unexpected up"},
-                      BadCommand{"joystick stick 0.5", "missing Y"},
-                      BadCommand{"call play", "missing Type.name"},
-                      BadCommand{"call play Dia_Success", "Dia_Success is not Type.name"},
-                      BadCommand{"call A.b x//y", "bad reference"},
-                      BadCommand{"set LevelStart.count", "one word or three numbers"},
-                      BadCommand{"set LevelStart.count 1 2", "one word or three numbers"},
-                      BadCommand{"set Marker.offset 1 two 3", "two is not a number"},
-                      BadCommand{"enable van 3D", "3D is not a class name"},
-                      BadCommand{"place van 1 2", "missing the position Z"},
-                      BadCommand{"spawn Crate box 1 2", "missing the box size Z"},
-                      BadCommand{"spawn Crate tag a tag b", "tag is given twice"},
-                      BadCommand{"spawn Crate box 1 1 1 sphere 2", "given twice"},
-                      BadCommand{"spawn Crate sphere 0", "more than 0"},
-                      BadCommand{"spawn Crate colour red", "unknown option colour"},
-                      BadCommand{"log rotate", "log clear or log print"},
-                      BadCommand{"expect", "missing what to expect"},
-                      BadCommand{"expect weather sunny", "unknown expectation weather"},
-                      BadCommand{"expect scene", "missing the scene index"},
-                      BadCommand{"expect active play maybe", "maybe is not yes/no"},
-                      BadCommand{"expect enabled play yes", "missing the expected state"},
-                      BadCommand{"expect position van 1 2", "missing the position Z"},
-                      BadCommand{"expect position van 1 2 3 -1", "must not be negative"},
-                      BadCommand{"expect pref LevelOpen many", "many is not a whole number"},
-                      BadCommand{"expect field Car.name Bob 0.1", "a tolerance only follows a number"},
-                      BadCommand{"expect field Car.speed 1 -0.1", "is not a tolerance"},
-                      BadCommand{"expect field Car.centre 1 2 x", "x is not a number"},
-                      BadCommand{"expect field Car.speed", "missing the expected value"},
-                      BadCommand{"expect field Car.speed 1 2 3 4 5", "one word or three numbers"},
-                      BadCommand{R"(expect log "x" count -1)", "from 0"},
-                      BadCommand{R"(expect text play "a" "b")", "unexpected \"b\""},
-                      BadCommand{"expect quit maybe", "maybe is not yes/no"}));
+    ::testing::Values(
+        BadCommand{"tapp play", "unknown command tapp"},
+        BadCommand{R"("tap" play)", "unknown command \"tap\""}, BadCommand{"restart now", "unexpected now"},
+        BadCommand{"frames -1", "from 0"}, BadCommand{"frames 1.5", "1.5 is not a whole number"},
+        BadCommand{"run soon", "soon is not a number"}, BadCommand{"dt 0", "more than 0"},
+        BadCommand{"screen 800", "missing the height"},
+        BadCommand{"prefs set LevelOpen 2147483648", "the value must be from"},
+        BadCommand{"prefs reset", "prefs clear or prefs set"},
+        BadCommand{"platform windows", "unknown platform windows"},
+        BadCommand{"ads fill maybe", "maybe is not yes/no"},
+        BadCommand{"until scene 1", "until EXPECTATION within SECONDS"},
+        BadCommand{"until scene 1 within", "until EXPECTATION within SECONDS"},
+        BadCommand{"until scene x within 2", "x is not a whole number"},
+        BadCommand{"tap play via", "missing the camera object"},
+        BadCommand{"tap a//b", "bad reference \"a//b\""}, BadCommand{"touch 0 begin 1", "missing Y"},
+        BadCommand{"touch -1 end", "from 0"}, BadCommand{"mouse 1", "missing Y"},
+        BadCommand{"key w sideways", "key back or key NAME down|up"},
+        BadCommand{"key back up", "unexpected up"}, BadCommand{"joystick stick 0.5", "missing Y"},
+        BadCommand{"call play", "missing Type.name"},
+        BadCommand{"call play Dia_Success", "Dia_Success is not Type.name"},
+        BadCommand{"call A.b x//y", "bad reference"},
+        BadCommand{"set LevelStart.count", "one word or three numbers"},
+        BadCommand{"set LevelStart.count 1 2", "one word or three numbers"},
+        BadCommand{"set Marker.offset 1 two 3", "two is not a number"},
+        BadCommand{"enable van 3D", "3D is not a class name"},
+        BadCommand{"place van 1 2", "missing the position Z"},
+        BadCommand{"spawn Crate box 1 2", "missing the box size Z"},
+        BadCommand{"spawn Crate tag a tag b", "tag is given twice"},
+        BadCommand{"spawn Crate box 1 1 1 sphere 2", "given twice"},
+        BadCommand{"spawn Crate sphere 0", "more than 0"},
+        BadCommand{"spawn Crate colour red", "unknown option colour"},
+        BadCommand{"log rotate", "log clear or log print"}, BadCommand{"expect", "missing what to expect"},
+        BadCommand{"expect weather sunny", "unknown expectation weather"},
+        BadCommand{"expect scene", "missing the scene index"},
+        BadCommand{"expect active play maybe", "maybe is not yes/no"},
+        BadCommand{"expect enabled play yes", "missing the expected state"},
+        BadCommand{"expect position van 1 2", "missing the position Z"},
+        BadCommand{"expect position van 1 2 3 -1", "must not be negative"},
+        BadCommand{"expect pref LevelOpen many", "many is not a whole number"},
+        BadCommand{"expect field Car.name Bob 0.1", "a tolerance only follows a number"},
+        BadCommand{"expect field Car.speed 1 -0.1", "is not a tolerance"},
+        BadCommand{"expect field Car.centre 1 2 x", "x is not a number"},
+        BadCommand{"expect field Car.speed", "missing the expected value"},
+        BadCommand{"expect field Car.speed 1 2 3 4 5", "one word or three numbers"},
+        BadCommand{R"(expect log "x" count -1)", "from 0"},
+        BadCommand{R"(expect text play "a" "b")", "unexpected \"b\""},
+        BadCommand{"expect quit maybe", "maybe is not yes/no"}));
 
 TEST(ParserTest, WholeFileKeepsLineNumbersAndReportsEveryBadLine) {
     const ParsedScenario parsed = parseScenario("\xEF\xBB\xBF# a scenario\r\n"

@@ -14,7 +14,9 @@ void ScenarioFixture::SetUp() {
     dir = pattern;
 }
 
-void ScenarioFixture::TearDown() { std::filesystem::remove_all(dir); }
+void ScenarioFixture::TearDown() {
+    std::filesystem::remove_all(dir);
+}
 
 std::string ScenarioFixture::write(const std::string& name, const std::string& text) {
     const std::filesystem::path path = dir / name;
@@ -22,7 +24,8 @@ std::string ScenarioFixture::write(const std::string& name, const std::string& t
     return path.string();
 }
 
-int ScenarioFixture::run(const std::vector<std::string>& files, const std::function<void(FakeState&)>& prepare) {
+int ScenarioFixture::run(const std::vector<std::string>& files,
+                         const std::function<void(FakeState&)>& prepare) {
     std::ostringstream out;
     const int status = runScenarioFiles(
         files,
@@ -45,7 +48,8 @@ int ScenarioFixture::runText(const std::string& text, const std::function<void(F
 std::vector<std::string> ScenarioFixture::outputLines() const {
     std::vector<std::string> lines;
     std::istringstream in(output);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
     return lines;
 }
 

@@ -1,9 +1,8 @@
-#include "ScenarioFixture.hpp"
-
 #include "app/scenario/ScenarioRunner.hpp"
 
-#include <gtest/gtest.h>
+#include "ScenarioFixture.hpp"
 
+#include <gtest/gtest.h>
 #include <stdexcept>
 
 namespace app::scenario::testing {
@@ -17,9 +16,10 @@ TEST_F(ScenarioRunnerTest, EveryFileGetsAFreshHostInTheStartState) {
     const std::string b = write("b.scn", "expect pref LevelOpen absent\n");
     EXPECT_EQ(run({a, b}), AllHeld);
     ASSERT_EQ(states.size(), 2u);
-    const Calls start{"reset", "platform android", "screen 800 480", "dt 0.01666667", "seed 1", "ads fill yes",
-                      "ads delay 1"};
-    for (const auto& state : states) EXPECT_EQ(Calls(state->calls.begin(), state->calls.begin() + 7), start);
+    const Calls start{"reset",  "platform android", "screen 800 480", "dt 0.01666667",
+                      "seed 1", "ads fill yes",     "ads delay 1"};
+    for (const auto& state : states)
+        EXPECT_EQ(Calls(state->calls.begin(), state->calls.begin() + 7), start);
     EXPECT_EQ(callsAfterStart(0), (Calls{"prefs set LevelOpen 4", "load 3"}));
     EXPECT_EQ(outputLines().back(), "1 passed, 0 failed");
 }
@@ -28,8 +28,8 @@ TEST_F(ScenarioRunnerTest, ClosingLineCountsExpectationsOverAllFiles) {
     const std::string a = write("a.scn", "load 3\nexpect scene 3\nexpect quit no\nexpect scene 4\n");
     const std::string b = write("b.scn", "expect timescale 1\nexpect volume 0\n");
     EXPECT_EQ(run({a, b}), SomeFailed);
-    EXPECT_EQ(outputLines(), (Calls{a + ":4: expected scene 4, got scene 3", b + ":2: expected volume 0, got 1",
-                                    "3 passed, 2 failed"}));
+    EXPECT_EQ(outputLines(), (Calls{a + ":4: expected scene 4, got scene 3",
+                                    b + ":2: expected volume 0, got 1", "3 passed, 2 failed"}));
 }
 
 TEST_F(ScenarioRunnerTest, ALineThatCannotBeUnderstoodStopsItsFileBeforeItRuns) {
@@ -62,9 +62,10 @@ TEST_F(ScenarioRunnerTest, AMissingObjectFailsAnExpectationButFailsTheFileInOthe
                                "expect quit no\n"
                                "frames 1\n");
     EXPECT_EQ(status, SomeFailed);
-    EXPECT_EQ(outputLines(), (Calls{lastFile + ":1: expected active ghost yes, got no object at ghost",
-                                    lastFile + ":3: show ghost: no object at ghost; the rest of the file is skipped",
-                                    "1 passed, 2 failed"}));
+    EXPECT_EQ(outputLines(),
+              (Calls{lastFile + ":1: expected active ghost yes, got no object at ghost",
+                     lastFile + ":3: show ghost: no object at ghost; the rest of the file is skipped",
+                     "1 passed, 2 failed"}));
     EXPECT_TRUE(callsAfterStart().empty());
 }
 
@@ -76,9 +77,22 @@ TEST_F(ScenarioRunnerTest, WhatTheHostCannotDoFailsAndSkipsTheRest) {
         s.add("sign");
     };
     runText("contact van wall\nexpect quit no\n", prepare);
-    EXPECT_EQ(outputLines(),
-              (Calls{lastFile + ":1: contact van wall: the fake engine cannot contact; the rest of the file is skipped",
-                     "0 passed, 1 failed"}));
+    EXPECT_EQ(
+        outputLines(),
+        (Calls{lastFile +
+                   ":1: contact van wall: the fake engine cannot contact; the rest of the file is skipped",
+               "0 passed, 1 failed"}));
+
+    // a tap needs the object's screen point, which needs a ray through a camera
+    runText("tap sign\nexpect quit no\n", [&](FakeState& s) {
+        prepare(s);
+        s.failing = {"screenPoint"};
+    });
+    EXPECT_EQ(
+        outputLines(),
+        (Calls{lastFile + ":1: tap sign: the fake engine cannot screenPoint; the rest of the file is skipped",
+               "0 passed, 1 failed"}));
+    EXPECT_TRUE(callsAfterStart(1).empty()) << "no pointer and no frame";
 
     // in an expectation too: the object is there but cannot answer
     runText("expect text sign \"Hi\"\nexpect quit no\n", prepare);
@@ -96,8 +110,9 @@ TEST_F(ScenarioRunnerTest, AnEngineExceptionFailsTheFileAndTheNextFileStillRuns)
         };
     });
     EXPECT_EQ(status, SomeFailed);
-    EXPECT_EQ(outputLines(), (Calls{a + ":1: frames 3: engine error: the scene exploded; the rest of the file is skipped",
-                                    "1 passed, 1 failed"}));
+    EXPECT_EQ(outputLines(),
+              (Calls{a + ":1: frames 3: engine error: the scene exploded; the rest of the file is skipped",
+                     "1 passed, 1 failed"}));
 }
 
 struct RunCase {
@@ -105,8 +120,9 @@ struct RunCase {
     const char* seconds;
     int frames;
 };
-void PrintTo(const RunCase& c, std::ostream* os) { *os << c.frameTime << " / run " << c.seconds; }
-
+void PrintTo(const RunCase& c, std::ostream* os) {
+    *os << c.frameTime << " / run " << c.seconds;
+}
 
 class RunFrameCounts : public ScenarioFixture, public ::testing::WithParamInterface<RunCase> {};
 
@@ -116,19 +132,18 @@ TEST_P(RunFrameCounts, AreTheCeilingOfSecondsOverFrameTime) {
     EXPECT_EQ(states[0]->frames, c.frames) << c.frameTime << ", run " << c.seconds;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    FrameTimes, RunFrameCounts,
-    ::testing::Values(RunCase{"", "1", 60}, RunCase{"", "0.5", 30}, RunCase{"", "10", 600},
-                      RunCase{"", "0.01", 1}, RunCase{"", "0", 0},
-                      RunCase{"", "4.15", 249},          // 4.15 / (1/60) is 249.00000000000003
-                      RunCase{"dt 0.3", "2.1", 7},       // 7.000000000000001
-                      RunCase{"dt 0.02", "0.14", 7},     // 7.000000000000001
-                      RunCase{"dt 0.01", "0.07", 7},     // 7.000000000000001
-                      RunCase{"dt 0.1", "0.3", 3},       // 2.9999999999999996
-                      RunCase{"dt 0.0166667", "1", 60},  // 59.99988: a true ceiling
-                      RunCase{"dt 0.016", "1", 63},      // 62.5
-                      RunCase{"dt 0.1", "0.05", 1},
-                      RunCase{"dt 0.1", "0.1000001", 2}));
+INSTANTIATE_TEST_SUITE_P(FrameTimes, RunFrameCounts,
+                         ::testing::Values(RunCase{"", "1", 60}, RunCase{"", "0.5", 30},
+                                           RunCase{"", "10", 600}, RunCase{"", "0.01", 1},
+                                           RunCase{"", "0", 0},
+                                           RunCase{"", "4.15", 249},    // 4.15 / (1/60) is 249.00000000000003
+                                           RunCase{"dt 0.3", "2.1", 7}, // 7.000000000000001
+                                           RunCase{"dt 0.02", "0.14", 7},    // 7.000000000000001
+                                           RunCase{"dt 0.01", "0.07", 7},    // 7.000000000000001
+                                           RunCase{"dt 0.1", "0.3", 3},      // 2.9999999999999996
+                                           RunCase{"dt 0.0166667", "1", 60}, // 59.99988: a true ceiling
+                                           RunCase{"dt 0.016", "1", 63},     // 62.5
+                                           RunCase{"dt 0.1", "0.05", 1}, RunCase{"dt 0.1", "0.1000001", 2}));
 
 TEST_F(ScenarioRunnerTest, UntilRunsFramesUntilTheExpectationHolds) {
     const int status = runText("until scene 3 within 1\nexpect quit no\n", [](FakeState& s) {
@@ -185,7 +200,8 @@ TEST_F(ScenarioRunnerTest, KeyBackIsAnEscapeReleaseForTheNextFrame) {
 
 TEST_F(ScenarioRunnerTest, PhysicsEventsRunTheNextFrameThemselves) {
     runText("contact van wall\ntrigger boy \"Pizza Counter\"\nbump boy wall\n", [](FakeState& s) {
-        for (const char* name : {"van", "wall", "boy", "Pizza Counter"}) s.add(name);
+        for (const char* name : {"van", "wall", "boy", "Pizza Counter"})
+            s.add(name);
     });
     EXPECT_EQ(callsAfterStart(), (Calls{"contact van wall", "frame", "trigger boy Pizza Counter", "frame",
                                         "bump boy wall", "frame"}));
@@ -202,8 +218,10 @@ TEST_F(ScenarioRunnerTest, CallsPassTypedArgumentsAndResolvedObjects) {
             });
     EXPECT_EQ(callsAfterStart(), (Calls{"call hud:GameDialogs.Dia_Paused yes 2 \"text\" #2",
                                         "sequence Briefing.MissionCorutine2 \"typed\""}));
-    EXPECT_EQ(outputLines().front(),
-              lastFile + ":3: call GameDialogs.Dia_Success ghost: no object at ghost; the rest of the file is skipped");
+    EXPECT_EQ(
+        outputLines().front(),
+        lastFile +
+            ":3: call GameDialogs.Dia_Success ghost: no object at ghost; the rest of the file is skipped");
 }
 
 TEST_F(ScenarioRunnerTest, SetReadsTheValueByTheKindOfTheField) {
@@ -229,19 +247,23 @@ TEST_F(ScenarioRunnerTest, SetReadsTheValueByTheKindOfTheField) {
                                    s.fields["Timer.running"] = {FieldKind::Bool, false};
                                });
     EXPECT_EQ(status, SomeFailed);
-    EXPECT_EQ(callsAfterStart(), (Calls{"set LevelStart.count 2", "set Car.target #1", "set Label.caption \"Hello\"",
-                                        "set Marker.offset 1 2 3", "set Timer.running yes"}));
-    EXPECT_EQ(outputLines(), (Calls{lastFile + ":12: set LevelStart.count 2.5: the field holds a whole number; 2.5 "
-                                               "is not a whole number; the rest of the file is skipped",
-                                    "6 passed, 1 failed"}));
+    EXPECT_EQ(callsAfterStart(),
+              (Calls{"set LevelStart.count 2", "set Car.target #1", "set Label.caption \"Hello\"",
+                     "set Marker.offset 1 2 3", "set Timer.running yes"}));
+    EXPECT_EQ(outputLines(),
+              (Calls{lastFile + ":12: set LevelStart.count 2.5: the field holds a whole number; 2.5 "
+                                "is not a whole number; the rest of the file is skipped",
+                     "6 passed, 1 failed"}));
 }
 
 TEST_F(ScenarioRunnerTest, ExpectFieldWithAValueThatDoesNotFitTheFieldCannotBeChecked) {
-    runText("expect field Timer.running 3\nexpect quit no\n",
-            [](FakeState& s) { s.fields["Timer.running"] = {FieldKind::Bool, false}; });
-    EXPECT_EQ(outputLines(), (Calls{lastFile + ":1: expected field Timer.running 3, got the field holds yes/no; 3 is "
-                                               "not yes/no; the rest of the file is skipped",
-                                    "0 passed, 1 failed"}));
+    runText("expect field Timer.running 3\nexpect quit no\n", [](FakeState& s) {
+        s.fields["Timer.running"] = {FieldKind::Bool, false};
+    });
+    EXPECT_EQ(outputLines(),
+              (Calls{lastFile + ":1: expected field Timer.running 3, got the field holds yes/no; 3 is "
+                                "not yes/no; the rest of the file is skipped",
+                     "0 passed, 1 failed"}));
 }
 
 TEST_F(ScenarioRunnerTest, LogClearForgetsTheLinesSeenSoFar) {
@@ -265,18 +287,23 @@ TEST_F(ScenarioRunnerTest, LogClearForgetsTheLinesSeenSoFar) {
 
 TEST_F(ScenarioRunnerTest, EditingCommandsReachTheHost) {
     runText("hide van\nshow van\ndisable van Car\nenable van Car\nplace van 1 2 3 90\n"
-            "spawn Crate tag Box sphere 0.5 trigger at 4 5 6 under van\nspawn Plain\n",
+            "spawn Crate tag Box sphere 0.5 trigger at 4 5 6 under van\nspawn Plain\n"
+            "expect position van 1 2 3.00009\nexpect position van 1 2 3.0002\n",
             [](FakeState& s) { s.add("van"); });
-    EXPECT_EQ(callsAfterStart(), (Calls{"hide van", "show van", "disable van Car", "enable van Car",
-                                        "place van 1 2 3 90", "spawn Crate tag Box sphere 0.5 trigger at 4 5 6 under van",
-                                        "spawn Plain box 1 1 1 at 0 0 0"}));
+    EXPECT_EQ(callsAfterStart(),
+              (Calls{"hide van", "show van", "disable van Car", "enable van Car", "place van 1 2 3 90",
+                     "spawn Crate tag Box sphere 0.5 trigger at 4 5 6 under van",
+                     "spawn Plain box 1 1 1 at 0 0 0"}));
+    EXPECT_EQ(outputLines(),
+              (Calls{lastFile + ":9: expected position van 1 2 3.0002, got 1 2 3", "1 passed, 1 failed"}));
 }
 
 TEST_F(ScenarioRunnerTest, SetUpAndRawInputCommandsReachTheHost) {
-    runText("prefs clear\nrestart\nplatform editor-mac\nscreen 1024 768\ndt 0.02\nseed 7\nads fill no\n"
-            "ads delay 0.5\ntouch 1 begin 3 4\ntouch 1 move 5 6\ntouch 1 end\nmouse 7 8\nmouse down\nmouse up\n"
-            "axis Horizontal -0.5\naccel 0 -1 0\njoystick Move_Turn_Joystick 0 1\n"
-            "joystick Move_Turn_Joystick release\n");
+    runText(
+        "prefs clear\nrestart\nplatform editor-mac\nscreen 1024 768\ndt 0.02\nseed 7\nads fill no\n"
+        "ads delay 0.5\ntouch 1 begin 3 4\ntouch 1 move 5 6\ntouch 1 end\nmouse 7 8\nmouse down\nmouse up\n"
+        "axis Horizontal -0.5\naccel 0 -1 0\njoystick Move_Turn_Joystick 0 1\n"
+        "joystick Move_Turn_Joystick release\n");
     EXPECT_EQ(callsAfterStart(),
               (Calls{"prefs clear", "restart", "platform editor-mac", "screen 1024 768", "dt 0.02", "seed 7",
                      "ads fill no", "ads delay 0.5", "touch 1 begin 3 4", "touch 1 move 5 6", "touch 1 end",

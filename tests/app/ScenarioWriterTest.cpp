@@ -1,18 +1,20 @@
+#include "app/scenario/ScenarioWriter.hpp"
+
 #include "app/scenario/Format.hpp"
 #include "app/scenario/Literals.hpp"
 #include "app/scenario/Parser.hpp"
-#include "app/scenario/ScenarioWriter.hpp"
 
 #include <gtest/gtest.h>
-
 #include <sstream>
 
 namespace app::scenario {
 namespace {
 
 TEST(ScenarioWriterTest, WordsReadBackUnchanged) {
-    for (const char* text : {"plain", "Pizza Counter", "a#b", "say \"hi\"", "back\\slash", "two\nlines", "", "#",
-                             "tag:Main Camera", "Stra\xC3\x9F" "e"}) {
+    for (const char* text : {"plain", "Pizza Counter", "a#b", "say \"hi\"", "back\\slash", "two\nlines", "",
+                             "#", "tag:Main Camera",
+                             "Stra\xC3\x9F"
+                             "e"}) {
         const std::vector<Word> words = lexLine("x " + formatWord(std::string_view(text)));
         ASSERT_EQ(words.size(), 2u) << text;
         EXPECT_EQ(words[1].text, text);

@@ -218,7 +218,7 @@ struct Place {
     std::optional<double> yawDegrees;
 };
 struct Spawn {
-    SpawnSpec spec;          // parent left empty: filled from `under`
+    SpawnSpec spec; // parent left empty: filled from `under`
     std::optional<Ref> under;
 };
 

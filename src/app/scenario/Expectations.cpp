@@ -16,8 +16,12 @@ constexpr double defaultTolerance = 0.0001;
 Outcome holdsIf(bool holds, std::string got) {
     return {holds ? Outcome::Kind::Holds : Outcome::Kind::Fails, std::move(got)};
 }
-Outcome fails(std::string got) { return {Outcome::Kind::Fails, std::move(got)}; }
-Outcome cannotCheck(std::string why) { return {Outcome::Kind::CannotCheck, std::move(why)}; }
+Outcome fails(std::string got) {
+    return {Outcome::Kind::Fails, std::move(got)};
+}
+Outcome cannotCheck(std::string why) {
+    return {Outcome::Kind::CannotCheck, std::move(why)};
+}
 
 struct FlagQuery {
     bool onOff; // the check reads on/off rather than yes/no
@@ -97,7 +101,8 @@ class Checker {
             return cannotCheck("a tolerance is only for numbers, and the field holds " +
                                describeValue(host_, got.value()));
         const ValueReading expected = readValue(host_, kind, e.value);
-        if (!expected.value) return expected.missingObject ? fails(expected.problem) : cannotCheck(expected.problem);
+        if (!expected.value)
+            return expected.missingObject ? fails(expected.problem) : cannotCheck(expected.problem);
         return holdsIf(sameValue(got.value(), *expected.value, e.tolerance.value_or(defaultTolerance)),
                        describeValue(host_, got.value()));
     }
@@ -112,9 +117,10 @@ class Checker {
         const auto first = all.begin() + static_cast<std::ptrdiff_t>(std::min(logStart_, all.size()));
         const std::size_t seen = static_cast<std::size_t>(all.end() - first);
         const bool prefix = e.check == LogCheck::Prefix;
-        const auto count = static_cast<std::size_t>(std::count_if(first, all.end(), [&](const std::string& line) {
-            return prefix ? line.starts_with(e.text) : line == e.text;
-        }));
+        const auto count =
+            static_cast<std::size_t>(std::count_if(first, all.end(), [&](const std::string& line) {
+                return prefix ? line.starts_with(e.text) : line == e.text;
+            }));
         switch (e.check) {
         case LogCheck::Exact:
             return holdsIf(count > 0, "no such line among " + plural(seen, "line"));

@@ -10,12 +10,16 @@
 namespace app::scenario {
 namespace {
 
-constexpr std::array<std::string_view, 6> kindNames{"yes/no", "a whole number", "a number", "a text",
-                                                    "a 3-vector", "an object"};
+constexpr std::array<std::string_view, 6> kindNames{"yes/no", "a whole number", "a number",
+                                                    "a text", "a 3-vector",     "an object"};
 
-std::string_view kindName(FieldKind kind) { return kindNames[static_cast<std::size_t>(kind)]; }
+std::string_view kindName(FieldKind kind) {
+    return kindNames[static_cast<std::size_t>(kind)];
+}
 
-ValueReading problem(std::string text) { return {std::nullopt, std::move(text), false}; }
+ValueReading problem(std::string text) {
+    return {std::nullopt, std::move(text), false};
+}
 
 std::optional<double> number(const Word& word) {
     return word.quoted ? std::nullopt : parseNumber(word.text);
@@ -26,7 +30,8 @@ std::optional<double> number(const Word& word) {
 ValueReading readValue(ScenarioHost& host, FieldKind kind, const std::vector<Word>& words) {
     const std::string holds = "the field holds " + std::string(kindName(kind));
     const bool vector = kind == FieldKind::Vector3;
-    if (words.size() != (vector ? 3 : 1)) return problem(holds + (vector ? "; give three numbers" : "; give one word"));
+    if (words.size() != (vector ? 3 : 1))
+        return problem(holds + (vector ? "; give three numbers" : "; give one word"));
     const Word& word = words.front();
     const std::string notThat = holds + "; " + formatWord(word) + " is not " + std::string(kindName(kind));
     switch (kind) {
@@ -94,6 +99,8 @@ bool sameValue(const Value& a, const Value& b, double tolerance) {
     return a == b;
 }
 
-std::string noObjectAt(const std::string& spelling) { return "no object at " + formatWord(spelling); }
+std::string noObjectAt(const std::string& spelling) {
+    return "no object at " + formatWord(spelling);
+}
 
 } // namespace app::scenario

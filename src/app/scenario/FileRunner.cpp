@@ -34,20 +34,24 @@ std::optional<std::int64_t> framesFor(double seconds, double frameTime) {
     const double quotient = seconds / frameTime;
     if (!(quotient <= maxFrames)) return std::nullopt;
     const double nearest = std::round(quotient);
-    if (std::abs(quotient - nearest) <= 1e-9 * std::max(1.0, nearest)) return static_cast<std::int64_t>(nearest);
+    if (std::abs(quotient - nearest) <= 1e-9 * std::max(1.0, nearest))
+        return static_cast<std::int64_t>(nearest);
     return static_cast<std::int64_t>(std::ceil(quotient));
 }
 
 FileRunner::FileRunner(ScenarioHost& host, std::string file, std::ostream& out, Tally& tally)
     : host_(host), file_(std::move(file)), out_(out), tally_(tally) {}
 
-std::string FileRunner::where() const { return file_ + ":" + std::to_string(current_->line) + ": "; }
+std::string FileRunner::where() const {
+    return file_ + ":" + std::to_string(current_->line) + ": ";
+}
 
 void FileRunner::run(const std::vector<Command>& commands) {
     try {
         start();
     } catch (const CommandFailed& failure) {
-        out_ << file_ << ": the start state could not be set up: " << failure.message << "; the file is skipped\n";
+        out_ << file_ << ": the start state could not be set up: " << failure.message
+             << "; the file is skipped\n";
         ++tally_.failed;
         return;
     } catch (const std::exception& error) {
@@ -67,7 +71,8 @@ void FileRunner::run(const std::vector<Command>& commands) {
             ++tally_.failed;
             return;
         } catch (const std::exception& error) {
-            out_ << where() << formatWords(command.words) << ": engine error: " << error.what() << skipped << '\n';
+            out_ << where() << formatWords(command.words) << ": engine error: " << error.what() << skipped
+                 << '\n';
             ++tally_.failed;
             return;
         }
@@ -94,7 +99,8 @@ std::int64_t FileRunner::framesIn(double seconds) const {
 }
 
 void FileRunner::frames(std::int64_t count) {
-    for (std::int64_t i = 0; i < count; ++i) unwrap(host_.runFrame());
+    for (std::int64_t i = 0; i < count; ++i)
+        unwrap(host_.runFrame());
 }
 
 ObjectId FileRunner::need(const Ref& ref) {
@@ -131,24 +137,46 @@ void FileRunner::report(const Outcome& outcome) {
 
 // ---- set-up ----
 
-void FileRunner::operator()(const PrefsClear&) { unwrap(host_.clearPrefs()); }
-void FileRunner::operator()(const PrefsSet& c) { unwrap(host_.setPref(c.key, c.value)); }
-void FileRunner::operator()(const Restart&) { unwrap(host_.restart()); }
-void FileRunner::operator()(const SetPlatform& c) { unwrap(host_.setPlatform(c.platform)); }
-void FileRunner::operator()(const SetScreen& c) { unwrap(host_.setScreenSize(c.width, c.height)); }
+void FileRunner::operator()(const PrefsClear&) {
+    unwrap(host_.clearPrefs());
+}
+void FileRunner::operator()(const PrefsSet& c) {
+    unwrap(host_.setPref(c.key, c.value));
+}
+void FileRunner::operator()(const Restart&) {
+    unwrap(host_.restart());
+}
+void FileRunner::operator()(const SetPlatform& c) {
+    unwrap(host_.setPlatform(c.platform));
+}
+void FileRunner::operator()(const SetScreen& c) {
+    unwrap(host_.setScreenSize(c.width, c.height));
+}
 void FileRunner::operator()(const SetFrameTime& c) {
     unwrap(host_.setFrameTime(c.seconds));
     frameTime_ = c.seconds;
 }
-void FileRunner::operator()(const SetSeed& c) { unwrap(host_.setSeed(c.seed)); }
-void FileRunner::operator()(const SetAdsFill& c) { unwrap(host_.setAdsFill(c.fill)); }
-void FileRunner::operator()(const SetAdsDelay& c) { unwrap(host_.setAdsDelay(c.seconds)); }
+void FileRunner::operator()(const SetSeed& c) {
+    unwrap(host_.setSeed(c.seed));
+}
+void FileRunner::operator()(const SetAdsFill& c) {
+    unwrap(host_.setAdsFill(c.fill));
+}
+void FileRunner::operator()(const SetAdsDelay& c) {
+    unwrap(host_.setAdsDelay(c.seconds));
+}
 
 // ---- time ----
 
-void FileRunner::operator()(const LoadScene& c) { unwrap(host_.loadScene(c.index)); }
-void FileRunner::operator()(const RunFrames& c) { frames(c.count); }
-void FileRunner::operator()(const RunSeconds& c) { frames(framesIn(c.seconds)); }
+void FileRunner::operator()(const LoadScene& c) {
+    unwrap(host_.loadScene(c.index));
+}
+void FileRunner::operator()(const RunFrames& c) {
+    frames(c.count);
+}
+void FileRunner::operator()(const RunSeconds& c) {
+    frames(framesIn(c.seconds));
+}
 
 void FileRunner::operator()(const Until& c) {
     const std::int64_t limit = framesIn(c.seconds);
@@ -170,8 +198,12 @@ void FileRunner::operator()(const Tap& c) {
     unwrap(host_.runFrame());
 }
 
-void FileRunner::operator()(const Press& c) { unwrap(host_.pointerDown(pointFor(c.target))); }
-void FileRunner::operator()(const Release&) { unwrap(host_.pointerUp()); }
+void FileRunner::operator()(const Press& c) {
+    unwrap(host_.pointerDown(pointFor(c.target)));
+}
+void FileRunner::operator()(const Release&) {
+    unwrap(host_.pointerUp());
+}
 
 void FileRunner::operator()(const Touch& c) {
     switch (c.phase) {
@@ -187,13 +219,27 @@ void FileRunner::operator()(const Touch& c) {
     }
 }
 
-void FileRunner::operator()(const MouseMove& c) { unwrap(host_.mouseMove(c.point)); }
-void FileRunner::operator()(const MouseButton& c) { unwrap(host_.mouseButton(c.down)); }
-void FileRunner::operator()(const Key& c) { unwrap(host_.key(c.name, c.down)); }
-void FileRunner::operator()(const Axis& c) { unwrap(host_.axis(c.name, c.value)); }
-void FileRunner::operator()(const Accel& c) { unwrap(host_.accelerometer(c.value)); }
-void FileRunner::operator()(const JoystickHold& c) { unwrap(host_.joystickHold(c.name, c.x, c.y)); }
-void FileRunner::operator()(const JoystickRelease& c) { unwrap(host_.joystickRelease(c.name)); }
+void FileRunner::operator()(const MouseMove& c) {
+    unwrap(host_.mouseMove(c.point));
+}
+void FileRunner::operator()(const MouseButton& c) {
+    unwrap(host_.mouseButton(c.down));
+}
+void FileRunner::operator()(const Key& c) {
+    unwrap(host_.key(c.name, c.down));
+}
+void FileRunner::operator()(const Axis& c) {
+    unwrap(host_.axis(c.name, c.value));
+}
+void FileRunner::operator()(const Accel& c) {
+    unwrap(host_.accelerometer(c.value));
+}
+void FileRunner::operator()(const JoystickHold& c) {
+    unwrap(host_.joystickHold(c.name, c.x, c.y));
+}
+void FileRunner::operator()(const JoystickRelease& c) {
+    unwrap(host_.joystickRelease(c.name));
+}
 
 // ---- direct events ----
 
@@ -230,9 +276,15 @@ void FileRunner::operator()(const SetField& c) {
     unwrap(host_.setField(target, *value.value));
 }
 
-void FileRunner::operator()(const SetActive& c) { unwrap(host_.setActive(need(c.ref), c.active)); }
-void FileRunner::operator()(const SetEnabled& c) { unwrap(host_.setEnabled(need(c.ref), c.type, c.enabled)); }
-void FileRunner::operator()(const Place& c) { unwrap(host_.place(need(c.ref), c.position, c.yawDegrees)); }
+void FileRunner::operator()(const SetActive& c) {
+    unwrap(host_.setActive(need(c.ref), c.active));
+}
+void FileRunner::operator()(const SetEnabled& c) {
+    unwrap(host_.setEnabled(need(c.ref), c.type, c.enabled));
+}
+void FileRunner::operator()(const Place& c) {
+    unwrap(host_.place(need(c.ref), c.position, c.yawDegrees));
+}
 
 void FileRunner::operator()(const Spawn& c) {
     SpawnSpec spec = c.spec;
@@ -242,14 +294,19 @@ void FileRunner::operator()(const Spawn& c) {
 
 // ---- expectations and the log ----
 
-void FileRunner::operator()(const Expect& c) { report(checkExpectation(host_, c.expectation, logStart_)); }
+void FileRunner::operator()(const Expect& c) {
+    report(checkExpectation(host_, c.expectation, logStart_));
+}
 
-void FileRunner::operator()(const LogClear&) { logStart_ = host_.logLines().size(); }
+void FileRunner::operator()(const LogClear&) {
+    logStart_ = host_.logLines().size();
+}
 
 void FileRunner::operator()(const LogPrint&) {
     const std::vector<std::string> lines = host_.logLines();
     if (logStart_ >= lines.size()) out_ << where() << "log: no lines\n";
-    for (std::size_t i = logStart_; i < lines.size(); ++i) out_ << where() << "log: " << lines[i] << '\n';
+    for (std::size_t i = logStart_; i < lines.size(); ++i)
+        out_ << where() << "log: " << lines[i] << '\n';
 }
 
 } // namespace app::scenario

@@ -82,7 +82,7 @@ class FileRunner {
     std::string file_;
     std::ostream& out_;
     Tally& tally_;
-    double frameTime_ = 0;    // seconds; `run` and `until` count frames with it
+    double frameTime_ = 0;     // seconds; `run` and `until` count frames with it
     std::size_t logStart_ = 0; // log lines before it were forgotten by `log clear`
     const Command* current_ = nullptr;
 };

@@ -24,7 +24,9 @@ std::string formatWord(std::string_view text) {
     return plain ? std::string(text) : quoteWord(text);
 }
 
-std::string formatWord(const Word& word) { return word.quoted ? quoteWord(word.text) : formatWord(word.text); }
+std::string formatWord(const Word& word) {
+    return word.quoted ? quoteWord(word.text) : formatWord(word.text);
+}
 
 std::string formatWords(const std::vector<Word>& words, std::size_t first) {
     std::string out;
@@ -38,7 +40,8 @@ std::string formatWords(const std::vector<Word>& words, std::size_t first) {
 std::string formatNumber(double value) {
     // Large enough for the longest fixed form of a double (about 310 digits before the point).
     std::array<char, 400> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed);
+    const auto result =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed);
     return std::string(buffer.data(), result.ptr);
 }
 

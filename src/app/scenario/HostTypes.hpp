@@ -44,6 +44,7 @@ using Value = std::variant<bool, double, std::string, Vec3, ObjectValue>;
 // What a scene field or class-wide field holds, so the runner can read VALUE words the right way.
 enum class FieldKind { Bool, Int, Float, Text, Vector3, Object };
 
+// The platform the game believes it runs on; its codes are 11, 8, 0, 7 and the desktop's own.
 enum class Platform { Android, IPhone, EditorMac, EditorWin, Linux };
 
 // A member of a component class: "Type.member", of the first Type component of `object` when
@@ -63,7 +64,7 @@ struct SpawnSpec {
     Vec3 boxSize{1, 1, 1};   // metres, used when shape is Box
     double sphereRadius = 0; // metres, used when shape is Sphere
     bool trigger = false;
-    Vec3 position;                 // world position, metres
+    Vec3 position;                  // world position, metres
     std::optional<ObjectId> parent; // scene root when empty
 };
 

@@ -35,12 +35,15 @@ std::size_t utf8SequenceLength(std::string_view s, std::size_t i) {
 void checkUtf8(std::string_view line) {
     for (std::size_t i = 0; i < line.size();) {
         const std::size_t length = utf8SequenceLength(line, i);
-        if (length == 0) throw SyntaxError("the line is not valid UTF-8 (byte " + std::to_string(i + 1) + ")");
+        if (length == 0)
+            throw SyntaxError("the line is not valid UTF-8 (byte " + std::to_string(i + 1) + ")");
         i += length;
     }
 }
 
-bool isSpace(char c) { return c == ' ' || c == '\t'; }
+bool isSpace(char c) {
+    return c == ' ' || c == '\t';
+}
 
 } // namespace
 

@@ -8,7 +8,9 @@
 namespace app::scenario {
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 bool allDigits(std::string_view text) {
     for (char c : text)
@@ -53,14 +55,20 @@ std::optional<std::int64_t> parseInteger(std::string_view text) {
     if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
     constexpr std::uint64_t maxPositive = std::numeric_limits<std::int64_t>::max();
     if (magnitude > maxPositive + (negative ? 1 : 0)) return std::nullopt;
-    if (negative) return magnitude == maxPositive + 1 ? std::numeric_limits<std::int64_t>::min()
-                                                      : -static_cast<std::int64_t>(magnitude);
+    if (negative)
+        return magnitude == maxPositive + 1 ? std::numeric_limits<std::int64_t>::min()
+                                            : -static_cast<std::int64_t>(magnitude);
     return static_cast<std::int64_t>(magnitude);
 }
 
 std::optional<bool> parseBoolean(std::string_view text) {
     static constexpr std::array<std::pair<std::string_view, bool>, 6> words{{
-        {"yes", true}, {"no", false}, {"true", true}, {"false", false}, {"on", true}, {"off", false},
+        {"yes", true},
+        {"no", false},
+        {"true", true},
+        {"false", false},
+        {"on", true},
+        {"off", false},
     }};
     for (const auto& [word, value] : words)
         if (word == text) return value;

@@ -86,9 +86,13 @@ template <LogCheck check> Expectation log(WordReader& in) {
     return e;
 }
 
-Expectation url(WordReader& in) { return ExpectUrl{in.word("the URL").text}; }
+Expectation url(WordReader& in) {
+    return ExpectUrl{in.word("the URL").text};
+}
 
-Expectation quit(WordReader& in) { return ExpectQuit{in.boolean("yes or no")}; }
+Expectation quit(WordReader& in) {
+    return ExpectQuit{in.boolean("yes or no")};
+}
 
 constexpr std::array<std::pair<std::string_view, ExpectationParser>, 21> forms{{
     {"scene", scene},

@@ -24,7 +24,9 @@ CommandBody prefs(WordReader& in) {
     return PrefsSet{std::move(key), static_cast<std::int32_t>(value)};
 }
 
-CommandBody restart(WordReader&) { return Restart{}; }
+CommandBody restart(WordReader&) {
+    return Restart{};
+}
 
 CommandBody platform(WordReader& in) {
     static constexpr std::array<std::pair<std::string_view, Platform>, 5> platforms{{
@@ -46,9 +48,13 @@ CommandBody screen(WordReader& in) {
     return SetScreen{static_cast<int>(width), static_cast<int>(height)};
 }
 
-CommandBody dt(WordReader& in) { return SetFrameTime{in.positive("the frame time in seconds")}; }
+CommandBody dt(WordReader& in) {
+    return SetFrameTime{in.positive("the frame time in seconds")};
+}
 
-CommandBody seed(WordReader& in) { return SetSeed{static_cast<std::uint64_t>(in.integer("the seed", 0, maxInt64))}; }
+CommandBody seed(WordReader& in) {
+    return SetSeed{static_cast<std::uint64_t>(in.integer("the seed", 0, maxInt64))};
+}
 
 CommandBody ads(WordReader& in) {
     if (in.takeKeyword("fill")) return SetAdsFill{in.boolean("yes or no")};
@@ -56,15 +62,22 @@ CommandBody ads(WordReader& in) {
     in.fail("expected ads fill yes|no or ads delay SECONDS");
 }
 
-CommandBody load(WordReader& in) { return LoadScene{static_cast<int>(in.integer("the scene index", 0, maxInt))}; }
+CommandBody load(WordReader& in) {
+    return LoadScene{static_cast<int>(in.integer("the scene index", 0, maxInt))};
+}
 
-CommandBody frames(WordReader& in) { return RunFrames{in.integer("the number of frames", 0, maxInt64)}; }
+CommandBody frames(WordReader& in) {
+    return RunFrames{in.integer("the number of frames", 0, maxInt64)};
+}
 
-CommandBody run(WordReader& in) { return RunSeconds{in.nonNegative("the seconds")}; }
+CommandBody run(WordReader& in) {
+    return RunSeconds{in.nonNegative("the seconds")};
+}
 
 CommandBody until(WordReader& in) {
     std::vector<Word> words = in.rest();
-    const bool shaped = words.size() >= 3 && !words[words.size() - 2].quoted && words[words.size() - 2].text == "within";
+    const bool shaped =
+        words.size() >= 3 && !words[words.size() - 2].quoted && words[words.size() - 2].text == "within";
     if (!shaped) in.fail("expected until EXPECTATION within SECONDS");
     WordReader seconds("until", {words.back()});
     Until command{Expectation{}, seconds.nonNegative("the seconds after within")};
@@ -84,11 +97,21 @@ ScreenPoint screenPoint(WordReader& in) {
     return {x, in.number("Y")};
 }
 
-CommandBody tap(WordReader& in) { return Tap{pointerTarget(in)}; }
-CommandBody tapAt(WordReader& in) { return Tap{screenPoint(in)}; }
-CommandBody press(WordReader& in) { return Press{pointerTarget(in)}; }
-CommandBody pressAt(WordReader& in) { return Press{screenPoint(in)}; }
-CommandBody release(WordReader&) { return Release{}; }
+CommandBody tap(WordReader& in) {
+    return Tap{pointerTarget(in)};
+}
+CommandBody tapAt(WordReader& in) {
+    return Tap{screenPoint(in)};
+}
+CommandBody press(WordReader& in) {
+    return Press{pointerTarget(in)};
+}
+CommandBody pressAt(WordReader& in) {
+    return Press{screenPoint(in)};
+}
+CommandBody release(WordReader&) {
+    return Release{};
+}
 
 CommandBody touch(WordReader& in) {
     const int id = static_cast<int>(in.integer("the touch id", 0, maxInt));
@@ -118,7 +141,9 @@ CommandBody axis(WordReader& in) {
     return Axis{std::move(name), in.number("the axis value")};
 }
 
-CommandBody accel(WordReader& in) { return Accel{in.vec3("the reading")}; }
+CommandBody accel(WordReader& in) {
+    return Accel{in.vec3("the reading")};
+}
 
 CommandBody joystick(WordReader& in) {
     std::string name = in.word("the joystick name").text;
@@ -173,7 +198,9 @@ CommandBody set(WordReader& in) {
     return command;
 }
 
-template <bool active> CommandBody showHide(WordReader& in) { return SetActive{in.ref("the object (REF)"), active}; }
+template <bool active> CommandBody showHide(WordReader& in) {
+    return SetActive{in.ref("the object (REF)"), active};
+}
 
 template <bool enabled> CommandBody enableDisable(WordReader& in) {
     Ref ref = in.ref("the object (REF)");
@@ -224,7 +251,9 @@ CommandBody spawn(WordReader& in) {
     return command;
 }
 
-CommandBody expect(WordReader& in) { return Expect{parseExpectation(in.rest())}; }
+CommandBody expect(WordReader& in) {
+    return Expect{parseExpectation(in.rest())};
+}
 
 CommandBody log(WordReader& in) {
     if (in.takeKeyword("clear")) return LogClear{};

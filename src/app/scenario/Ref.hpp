@@ -11,7 +11,7 @@ namespace app::scenario {
 
 // One step down the transform hierarchy: a child by name, or by position counting from 0.
 struct RefStep {
-    std::string name;         // used when index is empty
+    std::string name; // used when index is empty
     std::optional<int> index;
     friend bool operator==(const RefStep&, const RefStep&) = default;
 };

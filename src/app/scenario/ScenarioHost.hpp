@@ -38,8 +38,8 @@ class ScenarioHost {
     virtual HostStatus setScreenSize(int width, int height) = 0; // pixels
     virtual HostStatus setFrameTime(double seconds) = 0;         // of the frames that follow
     virtual HostStatus setSeed(std::uint64_t seed) = 0;
-    virtual HostStatus setAdsFill(bool fill) = 0;        // false: later requests fail with a message
-    virtual HostStatus setAdsDelay(double seconds) = 0;  // real time from request to loaded
+    virtual HostStatus setAdsFill(bool fill) = 0;       // false: later requests fail with a message
+    virtual HostStatus setAdsDelay(double seconds) = 0; // real time from request to loaded
 
     // ---- time ----
 
@@ -51,7 +51,10 @@ class ScenarioHost {
 
     // ---- objects ----
 
-    // The object a reference names in the current scene, or nothing.
+    // The object a reference names in the current scene, or nothing. Scene order is depth-first
+    // pre-order over the root objects in the order of the scene file, inactive objects and
+    // disabled components included; names and tags compare exactly. A path is the first match in
+    // that order. A Field reference to a field holding a component names that component's object.
     virtual std::optional<ObjectId> resolve(const Ref& ref) = 0;
     // The object's path from the scene root, for messages.
     virtual std::string describe(ObjectId object) = 0;
@@ -101,7 +104,7 @@ class ScenarioHost {
 
     // ---- queries ----
 
-    virtual std::optional<int> sceneIndex() = 0; // empty when no scene is loaded
+    virtual std::optional<int> sceneIndex() = 0;            // empty when no scene is loaded
     virtual HostResult<bool> isActive(ObjectId object) = 0; // its own flag
     virtual HostResult<bool> isEnabled(ObjectId object, const std::string& type) = 0;
     virtual HostResult<bool> widgetOn(ObjectId object) = 0;    // its UI image widget

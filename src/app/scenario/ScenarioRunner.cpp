@@ -25,7 +25,8 @@ FileText readFile(const std::string& path) {
     std::string text;
     char buffer[8192];
     std::size_t count = 0;
-    while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, count);
+    while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        text.append(buffer, count);
     // A directory opens but does not read; errno says why.
     const bool failed = std::ferror(file) != 0;
     const int error = errno;
@@ -52,7 +53,8 @@ int runScenarioFiles(const std::vector<std::string>& files,
             continue;
         }
         const ParsedScenario parsed = parseScenario(*read.text);
-        for (const ParseError& error : parsed.errors) out << file << ':' << error.line << ": " << error.message << '\n';
+        for (const ParseError& error : parsed.errors)
+            out << file << ':' << error.line << ": " << error.message << '\n';
         if (!parsed.errors.empty()) {
             understood = false;
             continue;

@@ -7,15 +7,21 @@
 namespace app::scenario {
 namespace {
 
-Word bare(std::string_view text) { return {std::string(text), false}; }
+Word bare(std::string_view text) {
+    return {std::string(text), false};
+}
 
 } // namespace
 
-Word numberWord(double value) { return bare(formatNumber(value)); }
+Word numberWord(double value) {
+    return bare(formatNumber(value));
+}
 
 ScenarioWriter::ScenarioWriter(std::ostream& out) : out_(out) {}
 
-ScenarioWriter::~ScenarioWriter() { flush(); }
+ScenarioWriter::~ScenarioWriter() {
+    flush();
+}
 
 void ScenarioWriter::flush() {
     if (pendingFrames_ == 0) return;
@@ -23,7 +29,9 @@ void ScenarioWriter::flush() {
     pendingFrames_ = 0;
 }
 
-void ScenarioWriter::frame() { ++pendingFrames_; }
+void ScenarioWriter::frame() {
+    ++pendingFrames_;
+}
 
 void ScenarioWriter::command(const std::vector<Word>& words) {
     flush();
@@ -57,7 +65,9 @@ void ScenarioWriter::mouseMove(ScreenPoint point) {
     command({bare("mouse"), numberWord(point.x), numberWord(point.y)});
 }
 
-void ScenarioWriter::mouseButton(bool down) { command({bare("mouse"), bare(down ? "down" : "up")}); }
+void ScenarioWriter::mouseButton(bool down) {
+    command({bare("mouse"), bare(down ? "down" : "up")});
+}
 
 void ScenarioWriter::key(std::string_view name, bool down) {
     // The back key reads back only as `key back`, always a release.

@@ -9,7 +9,9 @@ namespace app::scenario {
 WordReader::WordReader(std::string command, std::vector<Word> words)
     : command_(std::move(command)), words_(std::move(words)) {}
 
-void WordReader::fail(const std::string& message) const { throw SyntaxError(command_ + ": " + message); }
+void WordReader::fail(const std::string& message) const {
+    throw SyntaxError(command_ + ": " + message);
+}
 
 const Word& WordReader::peek() const {
     if (atEnd()) fail("missing a word at the end");
@@ -62,7 +64,8 @@ std::int64_t WordReader::integer(std::string_view what, std::int64_t min, std::i
 bool WordReader::boolean(std::string_view what) {
     const Word& w = word(what);
     const auto value = parseBoolean(w.text);
-    if (!value || w.quoted) fail(formatWord(w) + " is not yes/no, true/false or on/off (" + std::string(what) + ")");
+    if (!value || w.quoted)
+        fail(formatWord(w) + " is not yes/no, true/false or on/off (" + std::string(what) + ")");
     return *value;
 }
 
@@ -84,7 +87,8 @@ MemberName WordReader::member(std::string_view what) {
 
 std::string WordReader::identifier(std::string_view what) {
     const Word& w = word(what);
-    if (!isIdentifier(w.text) || w.quoted) fail(formatWord(w) + " is not a class name (" + std::string(what) + ")");
+    if (!isIdentifier(w.text) || w.quoted)
+        fail(formatWord(w) + " is not a class name (" + std::string(what) + ")");
     return w.text;
 }
 
