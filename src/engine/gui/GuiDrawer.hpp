@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/gui/ImmediateGui.hpp"
+
+struct ImDrawList;
+
+namespace engine::render {
+class TextureCache;
+}
+
+namespace engine::gui {
+
+// Draws a frame's recorded GUI commands into an ImGui draw list, back to front by
+// depth, textures from the renderer's cache. GUI pixels are drawable pixels; they
+// are turned into ImGui's points here, so high-DPI screens line up.
+void drawGui(const ImmediateGui& gui, render::TextureCache& textures, ImDrawList& list);
+
+} // namespace engine::gui

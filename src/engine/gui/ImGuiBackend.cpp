@@ -1,0 +1,52 @@
+#include "engine/gui/ImGuiBackend.hpp"
+
+#include <SDL.h>
+#include <backends/imgui_impl_opengl3.h>
+#include <backends/imgui_impl_sdl.h>
+#include <imgui.h>
+
+#include <stdexcept>
+
+namespace engine::gui {
+
+ImGuiBackend::ImGuiBackend(SDL_Window* window, void* glContext) {
+    if (ImGui::GetCurrentContext() != nullptr) {
+        throw std::logic_error("GUI backend created while another one is alive: ImGui has one current context");
+    }
+    IMGUI_CHECKVERSION();
+    ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr; // no window layout file in the player's working directory
+    ImGui::StyleColorsDark();
+    if (!ImGui_ImplSDL2_InitForOpenGL(window, glContext)) {
+        ImGui::DestroyContext();
+        throw std::runtime_error("GUI backend: cannot start ImGui's SDL2 backend");
+    }
+    // Same shading language as the renderer; a phone build passes "#version 300 es".
+    if (!ImGui_ImplOpenGL3_Init("#version 330 core")) {
+        ImGui_ImplSDL2_Shutdown();
+        ImGui::DestroyContext();
+        throw std::runtime_error("GUI backend: cannot start ImGui's OpenGL 3 backend");
+    }
+}
+
+ImGuiBackend::~ImGuiBackend() {
+    ImGui_ImplOpenGL3_Shutdown();
+    ImGui_ImplSDL2_Shutdown();
+    ImGui::DestroyContext();
+}
+
+void ImGuiBackend::processEvent(const SDL_Event& event) { ImGui_ImplSDL2_ProcessEvent(&event); }
+
+void ImGuiBackend::newFrame() {
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui_ImplSDL2_NewFrame();
+    ImGui::NewFrame();
+}
+
+void ImGuiBackend::render() {
+    ImGui::Render();
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+}
+
+} // namespace engine::gui
