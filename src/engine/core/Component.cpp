@@ -4,6 +4,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
+#include "engine/platform/Log.hpp"
 
 namespace engine {
 

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct PlayOptions {
+    int scene = 0;
+    bool touch = false;
+    std::string size;
+    bool fullscreen = false;
+    std::string prefsFile;
+    bool logToTerminal = false;
+    bool headless = false;
+    std::optional<long> frames;
+    std::string screenshot;
+};
+
+// The command line's three ways in; each returns the process exit status.
+int play(const char* argv0, const PlayOptions& options);
+int runScenarios(const char* argv0, const std::vector<std::string>& files, bool show);
+int checkScenes(const char* argv0);
+
+} // namespace app

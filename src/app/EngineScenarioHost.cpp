@@ -1,0 +1,280 @@
+#include "app/EngineScenarioHost.hpp"
+
+#include "app/ScenarioValues.hpp"
+#include "engine/components/Camera.hpp"
+#include "engine/components/ImageWidget.hpp"
+#include "engine/components/UiText.hpp"
+
+namespace app {
+
+using scenario::Done;
+using scenario::HostError;
+using scenario::HostResult;
+using scenario::HostStatus;
+using scenario::ObjectId;
+
+namespace {
+HostError error(std::string message) { return HostError{std::move(message)}; }
+engine::Vec2 toVec2(scenario::ScreenPoint p) { return {static_cast<float>(p.x), static_cast<float>(p.y)}; }
+} // namespace
+
+EngineScenarioHost::EngineScenarioHost(std::filesystem::path dataDir) : dataDir_(std::move(dataDir)) {}
+EngineScenarioHost::~EngineScenarioHost() = default;
+
+// ---- set-up ----
+
+HostStatus EngineScenarioHost::reset() {
+    runtime_.reset();
+    RuntimeOptions o;
+    o.dataDir = dataDir_;
+    o.platform = engine::Platform::Android;
+    try {
+        runtime_ = std::make_unique<GameRuntime>(o);
+    } catch (const std::runtime_error& e) {
+        return error(e.what());
+    }
+    input_ = HostInput();
+    frameTime_ = 1.0 / 60.0;
+    objects_.clear();
+    ids_.clear();
+    return Done{};
+}
+
+HostStatus EngineScenarioHost::restart() {
+    runtime_->restartApp();
+    objects_.clear();
+    ids_.clear();
+    return Done{};
+}
+
+HostStatus EngineScenarioHost::clearPrefs() {
+    runtime_->prefs().clear();
+    return Done{};
+}
+
+HostStatus EngineScenarioHost::setPref(const std::string& key, std::int32_t value) {
+    runtime_->prefs().setInt(key, value);
+    return Done{};
+}
+
+HostStatus EngineScenarioHost::setPlatform(scenario::Platform platform) {
+    runtime_->engine().setPlatform(toEngine(platform));
+    return Done{};
+}
+
+HostStatus EngineScenarioHost::setScreenSize(int width, int height) {
+    runtime_->engine().setScreenSize(width, height);
+    return Done{};
+}
+
+HostStatus EngineScenarioHost::setFrameTime(double seconds) {
+    frameTime_ = seconds;
+    return Done{};
+}
+
+HostStatus EngineScenarioHost::setSeed(std::uint64_t seed) {
+    runtime_->random().seed(seed);
+    return Done{};
+}
+
+HostStatus EngineScenarioHost::setAdsFill(bool fill) {
+    runtime_->services().ads().setFill(fill);
+    return Done{};
+}
+
+HostStatus EngineScenarioHost::setAdsDelay(double seconds) {
+    runtime_->services().ads().setFillDelay(seconds);
+    return Done{};
+}
+
+// ---- time ----
+
+HostStatus EngineScenarioHost::loadScene(int index) {
+    const engine::Status s = runtime_->engine().loadSceneNow(index);
+    if (!s) return error(s.message());
+    return Done{};
+}
+
+HostStatus EngineScenarioHost::runFrame() {
+    runtime_->engine().runFrame(static_cast<float>(frameTime_), input_.nextFrame());
+    return Done{};
+}
+
+// ---- objects ----
+
+engine::GameObject* EngineScenarioHost::object(ObjectId id) {
+    auto it = objects_.find(id.value);
+    if (it == objects_.end() || !scene()) return nullptr;
+    // The object may have been destroyed, or its scene unloaded, since the id was given out.
+    engine::GameObject* found = nullptr;
+    scene()->forEachObject([&](engine::GameObject& o) {
+        if (&o == it->second) found = &o;
+    });
+    return found;
+}
+
+ObjectId EngineScenarioHost::idFor(engine::GameObject& o) {
+    auto [it, inserted] = ids_.emplace(&o, nextId_);
+    if (inserted) objects_[nextId_++] = &o;
+    return ObjectId{it->second};
+}
+
+std::optional<ObjectId> EngineScenarioHost::resolve(const scenario::Ref& ref) {
+    engine::Scene* s = scene();
+    if (!s) return std::nullopt;
+    auto walk = [](engine::GameObject* from, const std::vector<scenario::RefStep>& steps, std::size_t first) {
+        for (std::size_t i = first; from && i < steps.size(); ++i) {
+            const scenario::RefStep& step = steps[i];
+            if (step.index) {
+                from = *step.index >= 0 ? from->child(static_cast<std::size_t>(*step.index)) : nullptr;
+            } else {
+                engine::Transform* t = from->transform().find(step.name);
+                from = t ? &t->gameObject() : nullptr;
+            }
+        }
+        return from;
+    };
+    engine::GameObject* found = nullptr;
+    switch (ref.kind) {
+    case scenario::Ref::Kind::Path:
+        if (ref.steps.empty()) return std::nullopt;
+        // The first match in scene order: several roots may share the first name.
+        for (engine::GameObject* root : s->roots()) {
+            if (found) break;
+            if (ref.steps[0].index || root->name() != ref.steps[0].name) continue;
+            found = walk(root, ref.steps, 1);
+        }
+        break;
+    case scenario::Ref::Kind::Tag:
+        s->forEachObject([&](engine::GameObject& o) {
+            if (!found && o.compareTag(ref.name)) found = &o;
+        });
+        found = walk(found, ref.steps, 0);
+        break;
+    case scenario::Ref::Kind::Component:
+    case scenario::Ref::Kind::Field: {
+        engine::Component* c = nullptr;
+        s->forEachObject([&](engine::GameObject& o) {
+            if (!c) c = o.getComponent(ref.name);
+        });
+        if (!c) return std::nullopt;
+        if (ref.kind == scenario::Ref::Kind::Component) {
+            found = &c->gameObject();
+        } else {
+            const engine::FieldInfo* f = c->type().field(ref.field);
+            if (!f) return std::nullopt;
+            const engine::Value v = f->get(*c);
+            if (auto* o = std::get_if<engine::GameObject*>(&v); o && !ref.fieldIndex) found = *o;
+            if (auto* l = std::get_if<std::vector<engine::GameObject*>>(&v); l && ref.fieldIndex) {
+                const int i = *ref.fieldIndex;
+                if (i >= 0 && static_cast<std::size_t>(i) < l->size()) found = (*l)[static_cast<std::size_t>(i)];
+            }
+        }
+        found = walk(found, ref.steps, 0);
+        break;
+    }
+    }
+    if (!found) return std::nullopt;
+    return idFor(*found);
+}
+
+std::string EngineScenarioHost::describe(ObjectId id) {
+    engine::GameObject* o = object(id);
+    return o ? o->path() : "(gone)";
+}
+
+HostResult<scenario::ScreenPoint> EngineScenarioHost::screenPoint(ObjectId id, std::optional<ObjectId> cameraObject) {
+    engine::GameObject* o = object(id);
+    if (!o) return error("the object is gone");
+    // On-screen widgets are hit where they are drawn.
+    if (auto* img = o->getComponent<engine::ImageWidget>()) {
+        const engine::Rect r = img->screenRect();
+        return scenario::ScreenPoint{r.x + r.width * 0.5, r.y + r.height * 0.5};
+    }
+    engine::Camera* cam = nullptr;
+    if (cameraObject) {
+        engine::GameObject* c = object(*cameraObject);
+        cam = c ? c->getComponent<engine::Camera>() : nullptr;
+        if (!cam) return error("the via object has no camera");
+    } else {
+        cam = engine::Camera::main(*scene());
+        if (!cam) return error("the scene has no enabled camera tagged MainCamera");
+    }
+    const engine::Vec3 world = o->transform().position();
+    const engine::Vec3 p = cam->worldToScreenPoint(world);
+    return scenario::ScreenPoint{p.x, p.y};
+}
+
+// ---- input ----
+
+HostStatus EngineScenarioHost::pointerDown(scenario::ScreenPoint p) {
+    if (engine::isTouchPlatform(runtime_->engine().platform())) {
+        input_.touchBegin(0, toVec2(p));
+    } else {
+        input_.mouseMove(toVec2(p));
+        input_.mouseButton(true);
+    }
+    return Done{};
+}
+
+HostStatus EngineScenarioHost::pointerUp() {
+    if (engine::isTouchPlatform(runtime_->engine().platform())) input_.touchEnd(0);
+    else input_.mouseButton(false);
+    return Done{};
+}
+
+HostStatus EngineScenarioHost::touchBegin(int id, scenario::ScreenPoint p) {
+    input_.touchBegin(id, toVec2(p));
+    return Done{};
+}
+
+HostStatus EngineScenarioHost::touchMove(int id, scenario::ScreenPoint p) {
+    if (!input_.touchDown(id)) return error("touch " + std::to_string(id) + " is not down");
+    input_.touchMove(id, toVec2(p));
+    return Done{};
+}
+
+HostStatus EngineScenarioHost::touchEnd(int id) {
+    if (!input_.touchDown(id)) return error("touch " + std::to_string(id) + " is not down");
+    input_.touchEnd(id);
+    return Done{};
+}
+
+HostStatus EngineScenarioHost::mouseMove(scenario::ScreenPoint p) {
+    input_.mouseMove(toVec2(p));
+    return Done{};
+}
+
+HostStatus EngineScenarioHost::mouseButton(bool down) {
+    input_.mouseButton(down);
+    return Done{};
+}
+
+HostStatus EngineScenarioHost::key(const std::string& name, bool down) {
+    input_.key(name, down);
+    return Done{};
+}
+
+HostStatus EngineScenarioHost::axis(const std::string& name, double value) {
+    input_.axis(name, static_cast<float>(value));
+    return Done{};
+}
+
+HostStatus EngineScenarioHost::accelerometer(scenario::Vec3 r) {
+    input_.accelerometer({static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.z)});
+    return Done{};
+}
+
+HostStatus EngineScenarioHost::joystickHold(const std::string& name, double, double) {
+    return error("joystick " + name + ": the virtual-joystick toolkit is not built yet");
+}
+
+HostStatus EngineScenarioHost::joystickRelease(const std::string& name) {
+    return error("joystick " + name + ": the virtual-joystick toolkit is not built yet");
+}
+
+HostStatus EngineScenarioHost::physicsEvent(scenario::PhysicsEventKind, ObjectId, ObjectId) {
+    return error("contact, trigger and bump need the physics engine, which is not built yet");
+}
+
+} // namespace app

@@ -1,0 +1,10 @@
+#include "app/GameComponents.hpp"
+
+#include "engine/components/EngineComponents.hpp"
+#include "engine/scene/ComponentRegistry.hpp"
+
+namespace app {
+
+void registerGameComponents(engine::ComponentRegistry& registry) { engine::registerEngineComponents(registry); }
+
+} // namespace app

@@ -1,0 +1,57 @@
+#include "app/GameRuntime.hpp"
+
+#include "app/GameComponents.hpp"
+#include "engine/assets/Catalog.h"
+#include "engine/components/UiSystem.hpp"
+
+namespace app {
+
+namespace {
+engine::PreferenceStore makeStore(const RuntimeOptions& o, engine::Log& log) {
+    if (o.prefsFile) return engine::PreferenceStore(*o.prefsFile, log);
+    return engine::PreferenceStore();
+}
+
+bool assetExists(engine::FieldKind kind, const std::string& name) {
+    const auto& catalog = engine::assets::Catalog::builtIn();
+    if (kind == engine::FieldKind::AudioClip) return catalog.sound(name) != nullptr;
+    return catalog.image(name) != nullptr;
+}
+} // namespace
+
+GameRuntime::GameRuntime(const RuntimeOptions& options)
+    : prefs_(makeStore(options, log_)),
+      services_(engine::BuildSettings::load(options.dataDir / engine::BuildSettings::kShippedFile), log_),
+      registry_(makeRegistry()),
+      scenes_(options.dataDir / "scenes", registry_, assetExists),
+      engine_(log_, prefs_, random_, services_) {
+    engine_.setPlatform(options.platform);
+    engine_.setScreenSize(options.screenWidth, options.screenHeight);
+    engine_.setSceneSource(&scenes_);
+    engine_.addSceneSetup([](engine::Scene& scene) { scene.addSystem(std::make_unique<engine::UiSystem>(scene)); });
+    engine_.addFrameHook([this] { services_.ads().update(engine_.clock().realtimeSinceStartup()); });
+    registry_.resetToAppStart();
+}
+
+engine::ComponentRegistry GameRuntime::makeRegistry() {
+    engine::ComponentRegistry registry;
+    registerGameComponents(registry);
+    return registry;
+}
+
+void GameRuntime::restartApp() {
+    engine_.unloadScene();
+    registry_.resetToAppStart();
+}
+
+std::optional<std::string> GameRuntime::lastUrl() const {
+    auto* recorder = dynamic_cast<const engine::RecordingUrlOpener*>(&const_cast<GameRuntime*>(this)->services_.urlOpener());
+    return recorder ? recorder->lastUrl() : std::nullopt;
+}
+
+bool GameRuntime::quitRequested() const {
+    auto* recorder = dynamic_cast<const engine::RecordingQuitRequest*>(&const_cast<GameRuntime*>(this)->services_.quit());
+    return recorder && recorder->requested();
+}
+
+} // namespace app

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/core/Engine.hpp"
+#include "engine/platform/Log.hpp"
+#include "engine/platform/PlatformServices.hpp"
+#include "engine/platform/PreferenceStore.hpp"
+#include "engine/platform/Random.hpp"
+#include "engine/scene/ComponentRegistry.hpp"
+#include "engine/scene/SceneLoader.hpp"
+
+#include <filesystem>
+#include <optional>
+
+namespace app {
+
+struct RuntimeOptions {
+    std::filesystem::path dataDir;                  // holds scenes/ and config/
+    std::optional<std::filesystem::path> prefsFile; // none: an in-memory store
+    engine::Platform platform = engine::Platform::Linux;
+    int screenWidth = 800;
+    int screenHeight = 480;
+};
+
+// One run of the game: its services, the engine context, the component classes
+// and the scene files. The window, the headless mode and the scenario runner all
+// play through one of these.
+class GameRuntime {
+public:
+    // Throws engine::BuildSettingsError when the shipped settings file is missing or wrong.
+    explicit GameRuntime(const RuntimeOptions& options);
+    GameRuntime(const GameRuntime&) = delete;
+    GameRuntime& operator=(const GameRuntime&) = delete;
+
+    engine::Engine& engine() { return engine_; }
+    engine::Log& log() { return log_; }
+    engine::PreferenceStore& prefs() { return prefs_; }
+    engine::Random& random() { return random_; }
+    engine::PlatformServices& services() { return services_; }
+    const engine::ComponentRegistry& registry() const { return registry_; }
+    engine::SceneFiles& sceneFiles() { return scenes_; }
+
+    // A new run of the app: no scene, every class-wide field at its app-start value,
+    // adverts forgotten; the store is kept.
+    void restartApp();
+
+    // What the recording stand-ins saw (headless runs and scenarios).
+    std::optional<std::string> lastUrl() const;
+    bool quitRequested() const;
+
+private:
+    static engine::ComponentRegistry makeRegistry();
+
+    engine::Log log_;
+    engine::PreferenceStore prefs_;
+    engine::Random random_;
+    engine::PlatformServices services_;
+    engine::ComponentRegistry registry_;
+    engine::SceneFiles scenes_;
+    engine::Engine engine_;
+};
+
+} // namespace app

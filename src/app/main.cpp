@@ -1,0 +1,32 @@
+#include "app/Commands.hpp"
+
+#include <CLI/CLI.hpp>
+
+int main(int argc, char** argv) {
+    CLI::App cli{"Harlow Courier: deliver pizzas, drive the van, fly the horses home."};
+    cli.set_version_flag("--version", HC_VERSION);
+
+    app::PlayOptions play;
+    cli.add_option("--scene", play.scene, "Start at this scene index (0 is the main menu)")->check(CLI::Range(0, 99));
+    cli.add_flag("--touch", play.touch, "Play as on a phone: the mouse is the first finger, Escape the back key");
+    cli.add_option("--size", play.size, "Window size, e.g. 1280x768");
+    cli.add_flag("--fullscreen", play.fullscreen, "Start full screen (F11 toggles)");
+    cli.add_option("--prefs", play.prefsFile, "Use this preference file instead of the player's own");
+    cli.add_flag("--log", play.logToTerminal, "Echo the engine log to the terminal");
+    cli.add_flag("--headless", play.headless, "Run without a window");
+    cli.add_option("--frames", play.frames, "Stop after this many frames");
+    cli.add_option("--screenshot", play.screenshot, "After --frames, save a PNG of the window");
+
+    std::vector<std::string> scenarioFiles;
+    bool showScenario = false;
+    CLI::App* scenario = cli.add_subcommand("scenario", "Play scenario files headless and check their expectations");
+    scenario->add_flag("--show", showScenario, "Replay in a window at the frame rate");
+    scenario->add_option("files", scenarioFiles, "Scenario files")->required();
+
+    CLI::App* check = cli.add_subcommand("check", "Load every scene file and report each error");
+
+    CLI11_PARSE(cli, argc, argv);
+    if (*scenario) return app::runScenarios(argv[0], scenarioFiles, showScenario);
+    if (*check) return app::checkScenes(argv[0]);
+    return app::play(argv[0], play);
+}
