@@ -1,0 +1,51 @@
+#pragma once
+
+#include <optional>
+
+#include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
+
+#include "engine/physics/Character.h"
+#include "engine/physics/bullet/Queries.h"
+#include "engine/physics/bullet/Records.h"
+
+namespace engine::physics::bullet {
+
+// One move of a character: an up pass (the step offset), a side pass that slides along what it meets,
+// and a down pass that lowers the step again and keeps a grounded character on the ground. A climb
+// that ends on a slope too steep to walk is done again without the step. Bodies are obstacles like
+// anything else: the character never pushes them.
+class CharacterMover {
+public:
+    CharacterMover(btCollisionWorld& world, const CharacterRec& character);
+
+    struct Outcome {
+        btVector3 position;
+        MoveResult result;
+    };
+    Outcome move(const btVector3& start, const btVector3& displacement);
+
+private:
+    struct Attempt {
+        btVector3 position;
+        MoveResult result;
+        std::optional<QueryHit> ground;
+    };
+
+    Attempt attempt(const btVector3& start, const btVector3& horizontal, btScalar vertical, btScalar stepUp) const;
+    btScalar moveAlong(Attempt& attempt, const btVector3& direction, btScalar length) const;
+    void slide(Attempt& attempt, const btVector3& motion) const;
+    void lower(Attempt& attempt, btScalar drop, btScalar snap) const;
+    std::optional<QueryHit> sweepFrom(const btVector3& from, const btVector3& direction, btScalar length) const;
+    void record(Attempt& attempt, const QueryHit& hit, const btVector3& direction, btScalar travel) const;
+    bool walkable(const btVector3& normal) const;
+    bool isLedge(const QueryHit& hit) const;
+    btVector3 depenetrate(btVector3 position) const;
+
+    btCollisionWorld& world_;
+    const CharacterRec& character_;
+    const btConvexShape& shape_;
+    QueryFilter filter_;
+    btScalar cosSlope_;
+};
+
+} // namespace engine::physics::bullet

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include <BulletCollision/BroadphaseCollision/btDispatcher.h>
+
+#include "engine/physics/Events.h"
+
+// Finds the pairs of colliders that touch (contacts) or overlap (triggers) after a step, one entry per
+// pair, and reports the pairs that were not there after the step before, in handle order.
+namespace engine::physics::bullet {
+
+class ContactTracker {
+public:
+    void update(btDispatcher& dispatcher);
+    const std::vector<ContactEvent>& contactEvents() const { return contactEvents_; }
+    const std::vector<TriggerEvent>& triggerEvents() const { return triggerEvents_; }
+
+    struct Pair {
+        std::uint32_t low;  // collider handles, low < high
+        std::uint32_t high;
+        friend auto operator<=>(const Pair&, const Pair&) = default;
+    };
+
+private:
+    std::vector<Pair> touching_;
+    std::vector<Pair> overlapping_;
+    std::vector<ContactEvent> contactEvents_;
+    std::vector<TriggerEvent> triggerEvents_;
+};
+
+} // namespace engine::physics::bullet
