@@ -44,6 +44,11 @@ void AdService::raise(std::uint32_t id, Kind kind, std::function<void()> AdEvent
     if (callback) callback();
 }
 
+void AdService::forgetAdverts() {
+    adverts_.clear();
+    appId_.clear();
+}
+
 void AdService::update(double realTimeSeconds) {
     now_ = std::max(now_, realTimeSeconds);
     struct Due {
@@ -53,7 +58,8 @@ void AdService::update(double realTimeSeconds) {
     };
     std::vector<Due> due;
     for (const auto& [id, advert] : adverts_)
-        if (advert.state == State::Loading && advert.dueAt <= now_) due.push_back({id, advert.request, advert.dueAt});
+        if (advert.state == State::Loading && advert.dueAt <= now_)
+            due.push_back({id, advert.request, advert.dueAt});
     std::sort(due.begin(), due.end(), [](const Due& a, const Due& b) {
         return a.dueAt != b.dueAt ? a.dueAt < b.dueAt : a.request < b.request;
     });
@@ -61,7 +67,8 @@ void AdService::update(double realTimeSeconds) {
     for (const Due& answer : due) {
         const auto found = adverts_.find(answer.id);
         // An earlier callback may have destroyed the advert or asked again.
-        if (found == adverts_.end() || found->second.state != State::Loading || found->second.request != answer.request)
+        if (found == adverts_.end() || found->second.state != State::Loading ||
+            found->second.request != answer.request)
             continue;
         Advert& advert = found->second;
         if (advert.willFill) {
@@ -83,7 +90,9 @@ void AdService::subscribe(BannerHandle banner, AdEvents events) {
     if (Advert* advert = find(banner.id, Kind::Banner)) advert->events = std::move(events);
 }
 
-void AdService::load(BannerHandle banner) { startLoad(banner.id, Kind::Banner); }
+void AdService::load(BannerHandle banner) {
+    startLoad(banner.id, Kind::Banner);
+}
 
 void AdService::destroy(BannerHandle banner) {
     if (find(banner.id, Kind::Banner)) adverts_.erase(banner.id);
@@ -104,7 +113,9 @@ void AdService::subscribe(InterstitialHandle interstitial, AdEvents events) {
     if (Advert* advert = find(interstitial.id, Kind::Interstitial)) advert->events = std::move(events);
 }
 
-void AdService::load(InterstitialHandle interstitial) { startLoad(interstitial.id, Kind::Interstitial); }
+void AdService::load(InterstitialHandle interstitial) {
+    startLoad(interstitial.id, Kind::Interstitial);
+}
 
 bool AdService::isLoaded(InterstitialHandle interstitial) const {
     const Advert* advert = find(interstitial.id, Kind::Interstitial);
@@ -145,15 +156,19 @@ std::vector<BannerView> AdService::shownBanners() const {
 
 std::optional<InterstitialHandle> AdService::showingInterstitial() const {
     for (const auto& [id, advert] : adverts_)
-        if (advert.kind == Kind::Interstitial && advert.state == State::Showing) return InterstitialHandle{id};
+        if (advert.kind == Kind::Interstitial && advert.state == State::Showing)
+            return InterstitialHandle{id};
     return std::nullopt;
 }
 
 std::size_t AdService::bannerCount() const {
-    return static_cast<std::size_t>(std::count_if(adverts_.begin(), adverts_.end(),
-                                                  [](const auto& entry) { return entry.second.kind == Kind::Banner; }));
+    return static_cast<std::size_t>(std::count_if(adverts_.begin(), adverts_.end(), [](const auto& entry) {
+        return entry.second.kind == Kind::Banner;
+    }));
 }
 
-std::size_t AdService::interstitialCount() const { return adverts_.size() - bannerCount(); }
+std::size_t AdService::interstitialCount() const {
+    return adverts_.size() - bannerCount();
+}
 
 } // namespace engine

@@ -13,7 +13,8 @@ namespace engine {
 // own house adverts: a request fills after a delay of real time, or fails with
 // "No fill" when filling is off (as for a player who runs offline). The UI draws
 // what shownBanners() and showingInterstitial() report and forwards the player's
-// close and click; every event reaches the callbacks the game subscribed.
+// close and click; every event reaches the callbacks the game subscribed. Destroyed
+// adverts raise nothing, and calls with an empty or destroyed handle do nothing.
 struct AdEvents {
     std::function<void()> loaded;
     std::function<void(const std::string& message)> failedToLoad;
@@ -50,7 +51,7 @@ struct BannerView {
 };
 
 class AdService {
-public:
+  public:
     static constexpr double kDefaultFillDelay = 1.0; // seconds of real time
     static constexpr const char* kNoFillMessage = "No fill";
 
@@ -64,6 +65,10 @@ public:
     bool fill() const { return fill_; }
     void setFillDelay(double seconds) { fillDelay_ = seconds; }
     double fillDelay() const { return fillDelay_; }
+
+    // A new run of the app: every advert and the app identifier are dropped without
+    // an event; the fill setting, its delay and the time are kept.
+    void forgetAdverts();
 
     // The real time in seconds since the app started; delivers the load results that
     // are due. Time that goes backwards is ignored.
@@ -97,9 +102,7 @@ public:
     std::size_t bannerCount() const;       // banners not destroyed
     std::size_t interstitialCount() const; // interstitials not destroyed
 
-    // Destroyed adverts raise nothing; calls with an empty or destroyed handle do nothing.
-
-private:
+  private:
     enum class Kind { Banner, Interstitial };
     enum class State { Created, Loading, Loaded, Failed, Showing, Closed };
     struct Advert {
@@ -109,9 +112,9 @@ private:
         AdPosition position = AdPosition::TopLeft;
         AdEvents events;
         State state = State::Created;
-        double dueAt = 0;           // real time the pending request answers
-        bool willFill = false;      // the pending request's answer
-        std::uint64_t request = 0;  // number of the pending request, in order of asking
+        double dueAt = 0;          // real time the pending request answers
+        bool willFill = false;     // the pending request's answer
+        std::uint64_t request = 0; // number of the pending request, in order of asking
     };
 
     std::uint32_t create(Kind kind, std::string unitId, AdSize size, AdPosition position);

@@ -40,7 +40,9 @@ constexpr const char* kHouseAdverts = "houseAdverts";
     throw BuildSettingsError(source + ": " + what);
 }
 
-std::string shown(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
+std::string shown(const Json& value) {
+    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
 
 bool isKnown(const std::string& key) {
     if (key == kHouseAdverts) return true;
@@ -62,8 +64,9 @@ void checkOnePublisher(const BuildSettings& settings, const std::string& source)
         if (setting.isOfForm != isAdUnitId) continue;
         const std::string_view other = publisherNumber(settings.*(setting.member));
         if (other != publisher)
-            fail(source, std::string("setting \"") + setting.name + "\" has the publisher number " + std::string(other) +
-                             ", but \"appId\" has " + std::string(publisher) + "; all identifiers belong to one publisher");
+            fail(source, std::string("setting \"") + setting.name + "\" has the publisher number " +
+                             std::string(other) + ", but \"appId\" has " + std::string(publisher) +
+                             "; all identifiers belong to one publisher");
     }
 }
 
@@ -91,12 +94,14 @@ BuildSettings BuildSettings::parse(std::string_view json, const std::string& sou
     for (const auto& setting : kTextSettings) {
         const Json& value = required(document, setting.name, source);
         if (!value.is_string() || !setting.isOfForm(value.get<std::string>()))
-            fail(source, std::string("setting \"") + setting.name + "\" is " + shown(value) + ", which is not " + setting.form);
+            fail(source, std::string("setting \"") + setting.name + "\" is " + shown(value) +
+                             ", which is not " + setting.form);
         settings.*(setting.member) = value.get<std::string>();
     }
     const Json& houseAdverts = required(document, kHouseAdverts, source);
     if (!houseAdverts.is_boolean())
-        fail(source, std::string("setting \"") + kHouseAdverts + "\" is " + shown(houseAdverts) + ", which is not true or false");
+        fail(source, std::string("setting \"") + kHouseAdverts + "\" is " + shown(houseAdverts) +
+                         ", which is not true or false");
     settings.houseAdverts = houseAdverts.get<bool>();
 
     checkOnePublisher(settings, source);

@@ -10,7 +10,7 @@ namespace engine {
 // A settings file that is missing, unreadable or holds a value of the wrong form;
 // the message names the file and the setting.
 class BuildSettingsError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -26,7 +26,7 @@ struct BuildSettings {
     std::string moreAppsUrl;          // https store developer page, path /store/apps/developer, query key id
     std::string appDetailsUrl;        // https store app page, path /store/apps/details, ending "?id="
     std::string feedbackEmail;        // where the feedback mail goes
-    bool houseAdverts = true;         // desktop adverts fill (false: every request fails with "No fill", as offline)
+    bool houseAdverts = true; // desktop adverts fill (false: every request fails with "No fill", as offline)
 
     // Every setting must be present, of its form, and no other may appear (a misspelt
     // name would otherwise go unnoticed). Throws BuildSettingsError.

@@ -19,7 +19,8 @@ JavaObject DesktopJavaBridge::callStatic(const JavaClass& javaClass, const std::
     return JavaObject{javaClass.name, nextObject_++};
 }
 
-void DesktopJavaBridge::call(const JavaObject& object, const std::string& method, const std::vector<std::string>& args) {
+void DesktopJavaBridge::call(const JavaObject& object, const std::string& method,
+                             const std::vector<std::string>& args) {
     calls_.push_back({object.className, method, args, false});
     if (object.className == kEmailComposerClass && method == kSendEmailMethod) sendEmail(args);
 }

@@ -14,7 +14,7 @@ class Log;
 // object, so game code runs the same; the e-mail composer's "sendEmail" is carried
 // out as a mailto: address opened in the mail program.
 class DesktopJavaBridge final : public JavaBridge {
-public:
+  public:
     static constexpr const char* kEmailComposerClass = "com.qorvex.emailcompose.EmailActivity";
     static constexpr const char* kSendEmailMethod = "sendEmail";
 
@@ -32,11 +32,12 @@ public:
     JavaObject callStatic(const JavaClass& javaClass, const std::string& method,
                           const std::vector<std::string>& args) override;
     // "sendEmail" takes (subject, package name, version, address).
-    void call(const JavaObject& object, const std::string& method, const std::vector<std::string>& args) override;
+    void call(const JavaObject& object, const std::string& method,
+              const std::vector<std::string>& args) override;
 
     const std::vector<Call>& calls() const { return calls_; }
 
-private:
+  private:
     void sendEmail(const std::vector<std::string>& args);
 
     std::function<void(const std::string&)> openUrl_;

@@ -10,50 +10,50 @@ namespace engine {
 // headless runs and tests; the window and phone builds bring device versions.
 
 class UrlOpener {
-public:
+  public:
     virtual ~UrlOpener() = default;
     // Opens the address in the browser or the store app.
     virtual void open(const std::string& url) = 0;
 };
 
 class Vibrator {
-public:
+  public:
     virtual ~Vibrator() = default;
     virtual void vibrate() = 0;
 };
 
 class QuitRequest {
-public:
+  public:
     virtual ~QuitRequest() = default;
     // The game asks to end; the frame loop decides when.
     virtual void requestQuit() = 0;
 };
 
 class RecordingUrlOpener final : public UrlOpener {
-public:
+  public:
     void open(const std::string& url) override { opened_.push_back(url); }
     std::optional<std::string> lastUrl() const;
     const std::vector<std::string>& opened() const { return opened_; }
 
-private:
+  private:
     std::vector<std::string> opened_;
 };
 
 class RecordingVibrator final : public Vibrator {
-public:
+  public:
     void vibrate() override { ++count_; }
     int count() const { return count_; }
 
-private:
+  private:
     int count_ = 0;
 };
 
 class RecordingQuitRequest final : public QuitRequest {
-public:
+  public:
     void requestQuit() override { requested_ = true; }
     bool requested() const { return requested_; }
 
-private:
+  private:
     bool requested_ = false;
 };
 

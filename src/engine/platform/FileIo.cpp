@@ -15,7 +15,7 @@ std::string failure(const char* what, const std::filesystem::path& path, int err
 
 // Closes the descriptor on every path out of a function.
 class Descriptor {
-public:
+  public:
     explicit Descriptor(int fd) : fd_(fd) {}
     ~Descriptor() {
         if (fd_ >= 0) ::close(fd_);
@@ -30,7 +30,7 @@ public:
         return result;
     }
 
-private:
+  private:
     int fd_;
 };
 
@@ -81,7 +81,8 @@ FileContents readWholeFile(const std::filesystem::path& file) {
 }
 
 std::optional<std::string> replaceFileAtomically(const std::filesystem::path& file, std::string_view bytes) {
-    const std::filesystem::path dir = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+    const std::filesystem::path dir =
+        file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
     std::error_code dirError;
     std::filesystem::create_directories(dir, dirError);
     if (dirError) return "cannot create directory " + dir.string() + ": " + dirError.message();
@@ -92,9 +93,12 @@ std::optional<std::string> replaceFileAtomically(const std::filesystem::path& fi
     if (fd.get() < 0) return failure("create", temporary, errno);
 
     std::optional<std::string> error;
-    if (!writeAll(fd.get(), bytes)) error = failure("write", temporary, errno);
-    else if (::fsync(fd.get()) != 0) error = failure("flush", temporary, errno);
-    else if (fd.release() != 0) error = failure("close", temporary, errno);
+    if (!writeAll(fd.get(), bytes))
+        error = failure("write", temporary, errno);
+    else if (::fsync(fd.get()) != 0)
+        error = failure("flush", temporary, errno);
+    else if (fd.release() != 0)
+        error = failure("close", temporary, errno);
     if (error) {
         ::unlink(temporary.c_str());
         return error;

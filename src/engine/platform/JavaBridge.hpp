@@ -20,12 +20,13 @@ struct JavaObject {
 // Calls into the phone's Java plug-ins, with text arguments only (all the game's
 // plug-ins need).
 class JavaBridge {
-public:
+  public:
     virtual ~JavaBridge() = default;
     virtual JavaClass getClass(const std::string& name) = 0;
     virtual JavaObject callStatic(const JavaClass& javaClass, const std::string& method,
                                   const std::vector<std::string>& args) = 0;
-    virtual void call(const JavaObject& object, const std::string& method, const std::vector<std::string>& args) = 0;
+    virtual void call(const JavaObject& object, const std::string& method,
+                      const std::vector<std::string>& args) = 0;
 };
 
 } // namespace engine

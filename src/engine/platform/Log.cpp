@@ -6,7 +6,9 @@
 
 namespace engine {
 
-Log::~Log() { closeFile(); }
+Log::~Log() {
+    closeFile();
+}
 
 void Log::write(std::string_view line) {
     keep(line);
@@ -31,7 +33,8 @@ void Log::keep(std::string_view line) {
 void Log::setCapacity(std::optional<std::size_t> maxLines) {
     capacity_ = maxLines;
     if (capacity_)
-        while (lines_.size() > *capacity_) lines_.pop_front();
+        while (lines_.size() > *capacity_)
+            lines_.pop_front();
 }
 
 bool Log::openFile(const std::filesystem::path& file) {

@@ -14,7 +14,7 @@ namespace engine {
 // them); a window run also appends them to a log file, and echoes them to the terminal
 // only when asked. Called from game code every frame, so a write is one append.
 class Log {
-public:
+  public:
     Log() = default;
     ~Log();
     Log(const Log&) = delete;
@@ -40,7 +40,7 @@ public:
     // Echoes every later line to standard error.
     void setTerminalEcho(bool echo) { terminalEcho_ = echo; }
 
-private:
+  private:
     void keep(std::string_view line);
 
     std::deque<std::string> lines_;

@@ -8,7 +8,7 @@ namespace engine {
 namespace {
 
 struct BaseDirectory {
-    const char* variable;    // the XDG variable that names it
+    const char* variable;     // the XDG variable that names it
     const char* homeRelative; // where it is below HOME when the variable is unset
 };
 
@@ -25,7 +25,8 @@ std::optional<std::filesystem::path> absoluteFrom(const std::optional<std::strin
 }
 
 std::filesystem::path resolve(const BaseDirectory& base, const Paths::Environment& environment) {
-    if (auto fromVariable = absoluteFrom(environment(base.variable))) return *fromVariable / Paths::kGameFolder;
+    if (auto fromVariable = absoluteFrom(environment(base.variable)))
+        return *fromVariable / Paths::kGameFolder;
     if (auto home = absoluteFrom(environment("HOME"))) return *home / base.homeRelative / Paths::kGameFolder;
     throw std::runtime_error(std::string("cannot place the game's files: neither ") + base.variable +
                              " nor HOME names an absolute directory");
@@ -49,14 +50,23 @@ Paths Paths::fromEnvironment() {
 }
 
 Paths Paths::fromEnvironment(const Environment& environment) {
-    return Paths(resolve(kData, environment), resolve(kState, environment), resolve(kConfig, environment));
+    // One at a time, so the first missing directory is the one reported.
+    auto data = resolve(kData, environment);
+    auto state = resolve(kState, environment);
+    return Paths(std::move(data), std::move(state), resolve(kConfig, environment));
 }
 
 Paths::Paths(std::filesystem::path dataDir, std::filesystem::path stateDir, std::filesystem::path configDir)
     : data_(std::move(dataDir)), state_(std::move(stateDir)), config_(std::move(configDir)) {}
 
-std::filesystem::path Paths::dataDir() const { return ensure(data_); }
-std::filesystem::path Paths::stateDir() const { return ensure(state_); }
-std::filesystem::path Paths::configDir() const { return ensure(config_); }
+std::filesystem::path Paths::dataDir() const {
+    return ensure(data_);
+}
+std::filesystem::path Paths::stateDir() const {
+    return ensure(state_);
+}
+std::filesystem::path Paths::configDir() const {
+    return ensure(config_);
+}
 
 } // namespace engine

@@ -11,7 +11,7 @@ namespace engine {
 // $XDG_DATA_HOME (else ~/.local/share), $XDG_STATE_HOME (else ~/.local/state) and
 // $XDG_CONFIG_HOME (else ~/.config), each with "harlow-courier" below it.
 class Paths {
-public:
+  public:
     // Looks up an environment variable; nothing when it is unset.
     using Environment = std::function<std::optional<std::string>(const std::string& name)>;
 
@@ -35,7 +35,7 @@ public:
     std::filesystem::path preferencesFile() const { return dataDir() / kPreferencesFileName; }
     std::filesystem::path logFile() const { return stateDir() / kLogFileName; }
 
-private:
+  private:
     std::filesystem::path data_;
     std::filesystem::path state_;
     std::filesystem::path config_;

@@ -16,7 +16,7 @@ class Log;
 // phone build swaps in device versions. Not copyable or movable: the desktop bridge
 // opens its mail addresses through whichever URL opener is installed at the time.
 class PlatformServices {
-public:
+  public:
     // `log` must outlive the services. Adverts fill unless the settings turn house adverts off.
     PlatformServices(BuildSettings settings, Log& log);
     PlatformServices(const PlatformServices&) = delete;
@@ -24,17 +24,22 @@ public:
 
     const BuildSettings& settings() const { return settings_; }
     AdService& ads() { return ads_; }
+    const AdService& ads() const { return ads_; }
     UrlOpener& urlOpener() { return *urlOpener_; }
+    const UrlOpener& urlOpener() const { return *urlOpener_; }
     Vibrator& vibrator() { return *vibrator_; }
+    const Vibrator& vibrator() const { return *vibrator_; }
     QuitRequest& quit() { return *quit_; }
+    const QuitRequest& quit() const { return *quit_; }
     JavaBridge& javaBridge() { return *javaBridge_; }
+    const JavaBridge& javaBridge() const { return *javaBridge_; }
 
     void setUrlOpener(std::unique_ptr<UrlOpener> opener);
     void setVibrator(std::unique_ptr<Vibrator> vibrator);
     void setQuitRequest(std::unique_ptr<QuitRequest> quit);
     void setJavaBridge(std::unique_ptr<JavaBridge> bridge);
 
-private:
+  private:
     BuildSettings settings_;
     AdService ads_;
     std::unique_ptr<UrlOpener> urlOpener_;

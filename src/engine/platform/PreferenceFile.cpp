@@ -11,7 +11,9 @@ using Json = nlohmann::json;
 constexpr std::int64_t kMin = std::numeric_limits<std::int32_t>::min();
 constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
 
-std::string dumpSafely(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
+std::string dumpSafely(const Json& value) {
+    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
 
 // The stored value, or why it is not one.
 std::optional<std::int32_t> wholeNumber(const Json& value, std::string& why) {
@@ -42,10 +44,13 @@ ParsedPreferences parsePreferences(std::string_view text) {
     Json document;
     try {
         document = Json::parse(text);
-    } catch (const Json::exception& error) {
+    } catch (const Json::parse_error& error) {
         return {std::nullopt, std::string("not valid JSON: ") + error.what()};
+    } catch (const Json::exception& error) {
+        return {std::nullopt, std::string("not readable: ") + error.what()};
     }
-    if (!document.is_object()) return {std::nullopt, std::string("a JSON ") + document.type_name() + ", not an object"};
+    if (!document.is_object())
+        return {std::nullopt, std::string("a JSON ") + document.type_name() + ", not an object"};
 
     PreferenceMap values;
     for (const auto& [key, value] : document.items()) {
@@ -59,11 +64,14 @@ ParsedPreferences parsePreferences(std::string_view text) {
 
 std::string serializePreferences(const PreferenceMap& values) {
     Json document = Json::object();
-    for (const auto& [key, value] : values) document[key] = value;
+    for (const auto& [key, value] : values)
+        document[key] = value;
     return document.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
-std::string quotedKey(std::string_view key) { return dumpSafely(Json(std::string(key))); }
+std::string quotedKey(std::string_view key) {
+    return dumpSafely(Json(std::string(key)));
+}
 
 bool isValidUtf8(std::string_view text) {
     try {

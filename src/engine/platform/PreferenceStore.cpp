@@ -25,14 +25,18 @@ std::int32_t PreferenceStore::getInt(std::string_view key, std::int32_t defaultV
     return found == values_.end() ? defaultValue : found->second;
 }
 
-bool PreferenceStore::hasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+bool PreferenceStore::hasKey(std::string_view key) const {
+    return values_.find(key) != values_.end();
+}
 
 void PreferenceStore::setInt(std::string_view key, std::int32_t value) {
     const auto found = values_.find(key);
     // Some screens store the same value every frame; only a change touches the disk.
     if (found != values_.end() && found->second == value) return;
-    if (found != values_.end()) found->second = value;
-    else values_.emplace(std::string(key), value);
+    if (found != values_.end())
+        found->second = value;
+    else
+        values_.emplace(std::string(key), value);
     if (file_ && !isValidUtf8(key))
         log_->write("Preference key " + quotedKey(key) + " is not UTF-8 text; " + file_->string() +
                     " keeps it with replacement characters, so it will not read back after a restart");
@@ -45,7 +49,9 @@ void PreferenceStore::clear() {
     save();
 }
 
-std::filesystem::path PreferenceStore::backupFile() const { return file_ ? withSuffix(*file_, ".bak") : std::filesystem::path(); }
+std::filesystem::path PreferenceStore::backupFile() const {
+    return file_ ? withSuffix(*file_, ".bak") : std::filesystem::path();
+}
 
 void PreferenceStore::load() {
     const FileContents contents = readWholeFile(*file_);
@@ -65,7 +71,8 @@ void PreferenceStore::load() {
     std::string asideError;
     const std::filesystem::path aside = keepAside(asideError);
     std::string line = "Preference file " + file_->string() + " is damaged (" + damage + "); ";
-    line += asideError.empty() ? "kept aside as " + aside.string() : "could not be kept aside (" + asideError + ")";
+    line += asideError.empty() ? "kept aside as " + aside.string()
+                               : "could not be kept aside (" + asideError + ")";
 
     const FileContents backup = readWholeFile(backupFile());
     ParsedPreferences parsedBackup;

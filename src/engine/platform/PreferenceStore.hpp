@@ -20,7 +20,7 @@ class Log;
 // (or an empty store when the backup is no good either); a write that fails is
 // reported in the log and the value still holds for this run.
 class PreferenceStore {
-public:
+  public:
     // In memory only: for tests and the scenario runner.
     PreferenceStore() = default;
     // Backed by `file` (a missing file is an empty store); `log` must outlive the store.
@@ -36,7 +36,7 @@ public:
     const std::optional<std::filesystem::path>& file() const { return file_; }
     std::filesystem::path backupFile() const;
 
-private:
+  private:
     void load();
     // Moves the damaged file out of the way; returns where it went, or why it could not.
     std::filesystem::path keepAside(std::string& error) const;

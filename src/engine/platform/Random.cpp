@@ -7,13 +7,15 @@ namespace engine {
 
 int Random::range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
-    const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) - minInclusive);
+    const std::uint64_t span =
+        static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) - minInclusive);
     // Draws past the last whole multiple of span are thrown away, so that the modulo
     // favours no value; `excess` is 2^64 mod span.
     constexpr std::uint64_t kMax = std::numeric_limits<std::uint64_t>::max();
     const std::uint64_t excess = (kMax % span + 1) % span;
     std::uint64_t draw = next();
-    while (draw > kMax - excess) draw = next();
+    while (draw > kMax - excess)
+        draw = next();
     return static_cast<int>(static_cast<std::int64_t>(minInclusive) + static_cast<std::int64_t>(draw % span));
 }
 

@@ -11,7 +11,7 @@ namespace engine {
 // specified 64-bit Mersenne Twister, and the mappings below are our own rather than
 // std::uniform_*_distribution, whose results differ between libraries.
 class Random {
-public:
+  public:
     static constexpr std::uint64_t kDefaultSeed = 1;
 
     explicit Random(std::uint64_t seed = kDefaultSeed) : engine_(seed) {}
@@ -27,7 +27,7 @@ public:
 
     std::uint64_t next() { return engine_(); }
 
-private:
+  private:
     std::mt19937_64 engine_;
 };
 

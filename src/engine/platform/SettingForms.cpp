@@ -10,10 +10,18 @@ constexpr std::string_view kAdPrefix = "ca-app-pub-";
 constexpr std::size_t kPublisherDigits = 16;
 constexpr std::size_t kUnitDigits = 10;
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool isAlnum(char c) { return isDigit(c) || isLetter(c); }
-bool allDigits(std::string_view text) { return std::all_of(text.begin(), text.end(), isDigit); }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool isLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool isAlnum(char c) {
+    return isDigit(c) || isLetter(c);
+}
+bool allDigits(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), isDigit);
+}
 
 bool isAdIdentifier(std::string_view value, char separator) {
     const std::size_t separatorAt = kAdPrefix.size() + kPublisherDigits;
@@ -51,7 +59,8 @@ bool isAddressCharacter(char c) {
 bool escapesAreWellFormed(std::string_view text) {
     auto isHex = [](char c) { return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); };
     for (std::size_t i = 0; i < text.size(); ++i)
-        if (text[i] == '%' && (i + 2 >= text.size() || !isHex(text[i + 1]) || !isHex(text[i + 2]))) return false;
+        if (text[i] == '%' && (i + 2 >= text.size() || !isHex(text[i + 1]) || !isHex(text[i + 2])))
+            return false;
     return true;
 }
 
@@ -66,7 +75,8 @@ struct HttpsAddress {
 std::optional<HttpsAddress> splitHttps(std::string_view value) {
     constexpr std::string_view kScheme = "https://";
     if (value.substr(0, kScheme.size()) != kScheme) return std::nullopt;
-    if (!std::all_of(value.begin(), value.end(), isAddressCharacter) || !escapesAreWellFormed(value)) return std::nullopt;
+    if (!std::all_of(value.begin(), value.end(), isAddressCharacter) || !escapesAreWellFormed(value))
+        return std::nullopt;
     value.remove_prefix(kScheme.size());
     HttpsAddress address;
     const std::size_t pathAt = value.find_first_of("/?");
@@ -81,8 +91,12 @@ std::optional<HttpsAddress> splitHttps(std::string_view value) {
 
 } // namespace
 
-bool isAdUnitId(std::string_view value) { return isAdIdentifier(value, '/'); }
-bool isAppId(std::string_view value) { return isAdIdentifier(value, '~'); }
+bool isAdUnitId(std::string_view value) {
+    return isAdIdentifier(value, '/');
+}
+bool isAppId(std::string_view value) {
+    return isAdIdentifier(value, '~');
+}
 std::string_view publisherNumber(std::string_view identifier) {
     return identifier.substr(kAdPrefix.size(), kPublisherDigits);
 }
@@ -116,8 +130,10 @@ bool isEmailAddress(std::string_view value) {
     if (at == std::string_view::npos || value.find('@', at + 1) != std::string_view::npos) return false;
     const std::string_view local = value.substr(0, at);
     const bool localIsSound =
-        !local.empty() && local.front() != '.' && local.back() != '.' && local.find("..") == std::string_view::npos &&
-        std::all_of(local.begin(), local.end(), [](char c) { return isAlnum(c) || std::string_view("._+-").find(c) != std::string_view::npos; });
+        !local.empty() && local.front() != '.' && local.back() != '.' &&
+        local.find("..") == std::string_view::npos && std::all_of(local.begin(), local.end(), [](char c) {
+            return isAlnum(c) || std::string_view("._+-").find(c) != std::string_view::npos;
+        });
     return localIsSound && isDomain(value.substr(at + 1));
 }
 
