@@ -9,12 +9,7 @@
 
 namespace engine {
 
-// The advertising platform as the game sees it. On the desktop it serves the maker's
-// own house adverts: a request fills after a delay of real time, or fails with
-// "No fill" when filling is off (as for a player who runs offline). The UI draws
-// what shownBanners() and showingInterstitial() report and forwards the player's
-// close and click; every event reaches the callbacks the game subscribed. Destroyed
-// adverts raise nothing, and calls with an empty or destroyed handle do nothing.
+// What the game subscribes to an advert; an empty function is skipped.
 struct AdEvents {
     std::function<void()> loaded;
     std::function<void(const std::string& message)> failedToLoad;
@@ -50,6 +45,12 @@ struct BannerView {
     AdPosition position;
 };
 
+// The advertising platform as the game sees it. On the desktop it serves the maker's
+// own house adverts: a request fills after a delay of real time, or fails with
+// "No fill" when filling is off (as for a player who runs offline). The UI draws
+// what shownBanners() and showingInterstitial() report and forwards the player's
+// close and click; every event reaches the callbacks the game subscribed. Destroyed
+// adverts raise nothing, and calls with an empty or destroyed handle do nothing.
 class AdService {
   public:
     static constexpr double kDefaultFillDelay = 1.0; // seconds of real time

@@ -20,7 +20,7 @@ int Random::range(int minInclusive, int maxExclusive) {
 }
 
 float Random::value() {
-    // 24 bits fill a float's mantissa exactly, so every step is representable and 1 is reached.
+    // 24 bits are exact in a float, so the draws are evenly spaced and the top one gives exactly 1.
     constexpr std::uint32_t kSteps = (1u << 24) - 1;
     return static_cast<float>(next() >> 40) / static_cast<float>(kSteps);
 }
