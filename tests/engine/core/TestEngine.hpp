@@ -25,9 +25,9 @@ public:
 // An engine with in-memory services and frames of 1/60 s.
 struct TestEngine {
     Log log;
-    PreferenceStore prefs{PreferenceStore::inMemory(log)};
+    PreferenceStore prefs;
     Random random{1};
-    PlatformServices services;
+    PlatformServices services{BuildSettings::load(std::string(HC_SOURCE_DIR) + "/" + BuildSettings::kShippedFile), log};
     Engine engine{log, prefs, random, services};
     CodeSceneSource source;
 
