@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/physics/Types.h"
+#include "engine/physics/Types.hpp"
 
 namespace engine::physics {
 
@@ -10,6 +10,9 @@ struct BodyDesc {
     glm::vec3 centerOfMass{0.0f};    // m, body-local
     bool kinematic = false;          // moved only by setBodyPose, ignores forces and contacts
     bool interpolate = false;        // interpolatedBodyPose blends between the last two steps
+    bool useGravity = true;          // falls under the world's gravity
+    float linearDamping = 0.0f;      // 1/s, velocity decays as exp(-rate × time)
+    float angularDamping = 0.05f;    // 1/s, spin decays as exp(-rate × time)
     void* user = nullptr;            // the owner's pointer, handed back in hits and events
 };
 

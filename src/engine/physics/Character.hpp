@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/physics/Types.h"
+#include "engine/physics/Types.hpp"
 
 namespace engine::physics {
 

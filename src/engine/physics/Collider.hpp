@@ -4,7 +4,7 @@
 #include <variant>
 #include <vector>
 
-#include "engine/physics/Types.h"
+#include "engine/physics/Types.hpp"
 
 namespace engine::physics {
 

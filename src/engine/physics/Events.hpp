@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/physics/Types.h"
+#include "engine/physics/Types.hpp"
 
 namespace engine::physics {
 
@@ -16,6 +16,7 @@ struct ContactEvent {
     void* bodyUserB = nullptr;
     glm::vec3 point{0.0f};           // m, world, the deepest contact point
     glm::vec3 normal{0.0f};          // world, unit, pointing from B towards A
+    glm::vec3 relativeVelocity{0.0f}; // m/s, A's velocity at the point minus B's, before the step
 };
 
 // Another collider started overlapping a trigger during the last step. When both are triggers, the one

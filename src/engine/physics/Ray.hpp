@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <limits>
 
-#include "engine/physics/Types.h"
+#include "engine/physics/Types.hpp"
 
 namespace engine::physics {
 
-struct Ray {
+struct RayQuery {
     glm::vec3 origin{0.0f};                                      // m, world
     glm::vec3 direction{0.0f, 0.0f, 1.0f};                       // world, any length but zero
     float maxDistance = std::numeric_limits<float>::infinity();  // m, infinity for no limit

@@ -1,10 +1,10 @@
-#include "engine/physics/World.h"
+#include "engine/physics/World.hpp"
 
 #include <string>
 
-#include "engine/physics/bullet/Checks.h"
-#include "engine/physics/bullet/Convert.h"
-#include "engine/physics/bullet/WorldImpl.h"
+#include "engine/physics/bullet/Checks.hpp"
+#include "engine/physics/bullet/Convert.hpp"
+#include "engine/physics/bullet/WorldImpl.hpp"
 
 namespace engine::physics {
 
@@ -59,7 +59,12 @@ World::~World() = default;
 void World::step(float dt) {
     requirePositive("step", "dt", dt);
     Impl& w = *impl_;
-    for (auto& [id, body] : w.bodies) body->previousPose = Impl::poseOf(*body);
+    for (auto& [id, body] : w.bodies) {
+        body->previousPose = Impl::poseOf(*body);
+        body->velocityBefore = body->rigid->getLinearVelocity();
+        body->spinBefore = body->rigid->getAngularVelocity();
+        body->centreBefore = body->rigid->getCenterOfMassPosition();
+    }
     for (auto& [id, vehicle] : w.vehicles) w.driveWheels(*vehicle, dt);
     // No substeps: one call, one step of exactly dt.
     w.world.stepSimulation(dt, 0, dt);

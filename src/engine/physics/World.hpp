@@ -4,13 +4,13 @@
 #include <optional>
 #include <vector>
 
-#include "engine/physics/Body.h"
-#include "engine/physics/Character.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/Events.h"
-#include "engine/physics/Ray.h"
-#include "engine/physics/Types.h"
-#include "engine/physics/Vehicle.h"
+#include "engine/physics/Body.hpp"
+#include "engine/physics/Character.hpp"
+#include "engine/physics/Collider.hpp"
+#include "engine/physics/Events.hpp"
+#include "engine/physics/Ray.hpp"
+#include "engine/physics/Types.hpp"
+#include "engine/physics/Vehicle.hpp"
 
 namespace engine::physics {
 
@@ -48,8 +48,13 @@ public:
     void setLinearVelocity(BodyId body, glm::vec3 metresPerSecond);
     glm::vec3 angularVelocity(BodyId body) const;
     void setAngularVelocity(BodyId body, glm::vec3 radiansPerSecond);
-    // World-space torque in N·m, applied over the next step.
+    // World-space force in N at the centre of mass and torque in N·m, applied over the next step.
+    void addForce(BodyId body, glm::vec3 force);
     void addTorque(BodyId body, glm::vec3 torque);
+    bool usesGravity(BodyId body) const;
+    void setUseGravity(BodyId body, bool useGravity);
+    // Rates in 1/s: velocities decay as exp(-rate × time).
+    void setDamping(BodyId body, float linear, float angular);
     glm::vec3 centerOfMass(BodyId body) const;
     // Body-local; cheap enough for every frame. The body does not move and keeps its motion.
     void setCenterOfMass(BodyId body, glm::vec3 local);
@@ -80,7 +85,7 @@ public:
     Aabb colliderBounds(ColliderId collider) const;
 
     // The first collider along the ray, if any.
-    std::optional<RayHit> raycast(const Ray& ray) const;
+    std::optional<RayHit> raycast(const RayQuery& ray) const;
 
     // Characters. Their position is the capsule centre's.
     CharacterId addCharacter(const CharacterDesc& desc);

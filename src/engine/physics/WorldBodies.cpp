@@ -1,9 +1,10 @@
 #include <algorithm>
+#include <cmath>
 
-#include "engine/physics/World.h"
-#include "engine/physics/bullet/Checks.h"
-#include "engine/physics/bullet/Convert.h"
-#include "engine/physics/bullet/WorldImpl.h"
+#include "engine/physics/World.hpp"
+#include "engine/physics/bullet/Checks.hpp"
+#include "engine/physics/bullet/Convert.hpp"
+#include "engine/physics/bullet/WorldImpl.hpp"
 
 namespace engine::physics {
 
@@ -11,7 +12,26 @@ using namespace bullet;
 
 namespace {
 
-constexpr btScalar kAngularDamping = 0.05f; // fraction of spin lost per second, keeps tumbling bodies calm
+// Bullet scales velocity by (1 - d)^dt each step; our rates are exponential decays per second.
+btScalar bulletDamping(float rate) { return 1 - std::exp(-rate); }
+
+void checkDamping(std::string_view where, float linear, float angular) {
+    requireFinite(where, "linear damping", linear);
+    requireFinite(where, "angular damping", angular);
+    if (linear < 0 || angular < 0) fail(where, "damping must not be negative");
+}
+
+void applyGravity(BodyRec& body) {
+    btRigidBody& rigid = *body.rigid;
+    if (body.useGravity) {
+        rigid.setFlags(rigid.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
+        rigid.setGravity(toBt(kGravity));
+    } else {
+        // The flag keeps the world from giving it gravity again when it is added back.
+        rigid.setFlags(rigid.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+        rigid.setGravity(btVector3(0, 0, 0));
+    }
+}
 
 Motion motionOf(const BodyRec& body) { return body.kinematic ? Motion::Kinematic : Motion::Dynamic; }
 
@@ -50,6 +70,7 @@ BodyId World::addBody(const BodyDesc& desc) {
     const Pose pose = checkedPose(where, desc.pose);
     requirePositive(where, "mass", desc.mass);
     requireFinite(where, "centre of mass", desc.centerOfMass);
+    checkDamping(where, desc.linearDamping, desc.angularDamping);
 
     Impl& w = *impl_;
     auto body = std::make_unique<BodyRec>();
@@ -59,11 +80,13 @@ BodyId World::addBody(const BodyDesc& desc) {
     body->centerOfMass = desc.centerOfMass;
     body->kinematic = desc.kinematic;
     body->interpolate = desc.interpolate;
+    body->useGravity = desc.useGravity;
     body->previousPose = pose;
     body->compound = std::make_unique<btCompoundShape>();
     btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, body->compound.get());
     info.m_startWorldTransform = Impl::centreFrame(pose, desc.centerOfMass);
-    info.m_angularDamping = kAngularDamping;
+    info.m_linearDamping = bulletDamping(desc.linearDamping);
+    info.m_angularDamping = bulletDamping(desc.angularDamping);
     body->rigid = std::make_unique<btRigidBody>(info);
     body->tag = {motionOf(*body), false, body.get(), nullptr, body.get()};
     body->rigid->setUserPointer(&body->tag);
@@ -71,6 +94,7 @@ BodyId World::addBody(const BodyDesc& desc) {
         body->rigid->setCollisionFlags(body->rigid->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
     w.refreshMass(*body);
     w.world.addRigidBody(body->rigid.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    applyGravity(*body);
     if (desc.kinematic) body->rigid->forceActivationState(DISABLE_DEACTIVATION);
 
     const BodyId id = body->id;
@@ -158,12 +182,35 @@ void World::setAngularVelocity(BodyId id, glm::vec3 velocity) {
     body.rigid->activate(true);
 }
 
+void World::addForce(BodyId id, glm::vec3 force) {
+    BodyRec& body = impl_->body(id, "addForce");
+    requireFinite("addForce", "force", force);
+    if (body.kinematic) return;
+    body.rigid->applyCentralForce(toBt(force));
+    body.rigid->activate(true);
+}
+
 void World::addTorque(BodyId id, glm::vec3 torque) {
     BodyRec& body = impl_->body(id, "addTorque");
     requireFinite("addTorque", "torque", torque);
     if (body.kinematic) return;
     body.rigid->applyTorque(toBt(torque));
     body.rigid->activate(true);
+}
+
+bool World::usesGravity(BodyId id) const { return impl_->body(id, "usesGravity").useGravity; }
+
+void World::setUseGravity(BodyId id, bool useGravity) {
+    BodyRec& body = impl_->body(id, "setUseGravity");
+    body.useGravity = useGravity;
+    applyGravity(body);
+    body.rigid->activate(true);
+}
+
+void World::setDamping(BodyId id, float linear, float angular) {
+    BodyRec& body = impl_->body(id, "setDamping");
+    checkDamping("setDamping", linear, angular);
+    body.rigid->setDamping(bulletDamping(linear), bulletDamping(angular));
 }
 
 glm::vec3 World::centerOfMass(BodyId id) const { return impl_->body(id, "centerOfMass").centerOfMass; }

@@ -1,10 +1,10 @@
 #include <string>
 
-#include "engine/physics/World.h"
-#include "engine/physics/bullet/CharacterMover.h"
-#include "engine/physics/bullet/Checks.h"
-#include "engine/physics/bullet/Convert.h"
-#include "engine/physics/bullet/WorldImpl.h"
+#include "engine/physics/World.hpp"
+#include "engine/physics/bullet/CharacterMover.hpp"
+#include "engine/physics/bullet/Checks.hpp"
+#include "engine/physics/bullet/Convert.hpp"
+#include "engine/physics/bullet/WorldImpl.hpp"
 
 namespace engine::physics {
 

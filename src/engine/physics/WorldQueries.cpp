@@ -1,11 +1,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/physics/World.h"
-#include "engine/physics/bullet/Checks.h"
-#include "engine/physics/bullet/Convert.h"
-#include "engine/physics/bullet/Queries.h"
-#include "engine/physics/bullet/WorldImpl.h"
+#include "engine/physics/World.hpp"
+#include "engine/physics/bullet/Checks.hpp"
+#include "engine/physics/bullet/Convert.hpp"
+#include "engine/physics/bullet/Queries.hpp"
+#include "engine/physics/bullet/WorldImpl.hpp"
 
 namespace engine::physics {
 
@@ -36,7 +36,7 @@ std::optional<btScalar> exitDistance(const btVector3& min, const btVector3& max,
 
 } // namespace
 
-std::optional<RayHit> World::raycast(const Ray& ray) const {
+std::optional<RayHit> World::raycast(const RayQuery& ray) const {
     constexpr std::string_view where = "raycast";
     requireFinite(where, "origin", ray.origin);
     requireFinite(where, "direction", ray.direction);

@@ -1,11 +1,11 @@
 #include <cmath>
 #include <string>
 
-#include "engine/physics/World.h"
-#include "engine/physics/bullet/Checks.h"
-#include "engine/physics/bullet/Convert.h"
-#include "engine/physics/bullet/VehicleParts.h"
-#include "engine/physics/bullet/WorldImpl.h"
+#include "engine/physics/World.hpp"
+#include "engine/physics/bullet/Checks.hpp"
+#include "engine/physics/bullet/Convert.hpp"
+#include "engine/physics/bullet/VehicleParts.hpp"
+#include "engine/physics/bullet/WorldImpl.hpp"
 
 namespace engine::physics {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/physics/World.h"
+#include "engine/physics/World.hpp"
 
 // Small scene builders for the physics tests; time always advances in the game's fixed steps.
 namespace engine::physics::test {
@@ -27,16 +27,22 @@ inline ColliderId addGround(World& world, float halfSize = 100.0f) {
     return world.addCollider(box({0, -0.5f, 0}, {halfSize, 0.5f, halfSize}));
 }
 
-inline BodyId addBoxBody(World& world, glm::vec3 position, glm::vec3 halfExtents, float mass = 1.0f,
-                         bool kinematic = false) {
+struct BoxBody {
+    BodyId body;
+    ColliderId collider;
+};
+
+inline BoxBody addBoxBody(World& world, glm::vec3 position, glm::vec3 halfExtents, float mass = 1.0f,
+                          bool kinematic = false) {
     BodyDesc desc;
     desc.pose.position = position;
     desc.mass = mass;
     desc.kinematic = kinematic;
     const BodyId body = world.addBody(desc);
-    world.addCollider(box({0, 0, 0}, halfExtents, body));
-    return body;
+    return {body, world.addCollider(box({0, 0, 0}, halfExtents, body))};
 }
+
+inline Pose at(glm::vec3 position) { return {position, {1, 0, 0, 0}}; }
 
 inline glm::quat yaw(float degrees) { return glm::angleAxis(glm::radians(degrees), glm::vec3(0, 1, 0)); }
 

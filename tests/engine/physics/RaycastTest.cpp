@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "PhysicsTestSupport.h"
+#include "PhysicsTestSupport.hpp"
 
 namespace engine::physics {
 namespace {
@@ -93,7 +93,7 @@ const RayCase kRayCases[] = {
 TEST_F(RaycastScene, FirstHitFollowsTheTable) {
     for (const RayCase& c : kRayCases) {
         SCOPED_TRACE(c.what);
-        Ray ray{c.origin, c.direction, c.maxDistance, c.mask, c.hitTriggers};
+        RayQuery ray{c.origin, c.direction, c.maxDistance, c.mask, c.hitTriggers};
         const std::optional<RayHit> hit = world.raycast(ray);
         if (!c.expected) {
             EXPECT_FALSE(hit.has_value()) << "hit " << nameOf(*hit);

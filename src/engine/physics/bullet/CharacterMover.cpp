@@ -1,11 +1,11 @@
-#include "engine/physics/bullet/CharacterMover.h"
+#include "engine/physics/bullet/CharacterMover.hpp"
 
 #include <BulletCollision/CollisionShapes/btConvexShape.h>
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/physics/bullet/Convert.h"
+#include "engine/physics/bullet/Convert.hpp"
 
 namespace engine::physics::bullet {
 namespace {

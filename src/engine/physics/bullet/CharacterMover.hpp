@@ -4,9 +4,9 @@
 
 #include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
 
-#include "engine/physics/Character.h"
-#include "engine/physics/bullet/Queries.h"
-#include "engine/physics/bullet/Records.h"
+#include "engine/physics/Character.hpp"
+#include "engine/physics/bullet/Queries.hpp"
+#include "engine/physics/bullet/Records.hpp"
 
 namespace engine::physics::bullet {
 

@@ -1,4 +1,4 @@
-#include "engine/physics/bullet/Checks.h"
+#include "engine/physics/bullet/Checks.hpp"
 
 #include <stdexcept>
 

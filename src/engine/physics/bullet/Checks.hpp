@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/physics/Types.h"
+#include "engine/physics/Types.hpp"
 
 // Argument checks shared by the world's calls: each failure throws std::invalid_argument naming the
 // call and the value.

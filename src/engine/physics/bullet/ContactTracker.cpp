@@ -1,11 +1,11 @@
-#include "engine/physics/bullet/ContactTracker.h"
+#include "engine/physics/bullet/ContactTracker.hpp"
 
 #include <algorithm>
 
 #include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
 
-#include "engine/physics/bullet/Convert.h"
-#include "engine/physics/bullet/Records.h"
+#include "engine/physics/bullet/Convert.hpp"
+#include "engine/physics/bullet/Records.hpp"
 
 namespace engine::physics::bullet {
 namespace {
@@ -23,6 +23,12 @@ struct Sample {
     btVector3 point;
     btVector3 normal;  // from b towards a
 };
+
+btVector3 velocityAt(const ColliderRec& c, const btVector3& point) {
+    if (!c.body) return {0, 0, 0};
+    const BodyRec& body = *c.body;
+    return body.velocityBefore + body.spinBefore.cross(point - body.centreBefore);
+}
 
 BodyId bodyId(const ColliderRec& c) { return c.body ? c.body->id : BodyId{}; }
 void* bodyUser(const ColliderRec& c) { return c.body ? c.body->user : nullptr; }
@@ -53,8 +59,17 @@ void collect(btDispatcher& dispatcher, std::vector<Sample>& samples) {
 }
 
 ContactEvent contactEvent(const Sample& s) {
-    return {s.a->id,         s.b->id,      s.a->user,         s.b->user,        bodyId(*s.a),
-            bodyId(*s.b),    bodyUser(*s.a), bodyUser(*s.b), toGlm(s.point), toGlm(s.normal)};
+    return {s.a->id,
+            s.b->id,
+            s.a->user,
+            s.b->user,
+            bodyId(*s.a),
+            bodyId(*s.b),
+            bodyUser(*s.a),
+            bodyUser(*s.b),
+            toGlm(s.point),
+            toGlm(s.normal),
+            toGlm(velocityAt(*s.a, s.point) - velocityAt(*s.b, s.point))};
 }
 
 TriggerEvent triggerEvent(const Sample& s) {

@@ -5,7 +5,7 @@
 
 #include <BulletCollision/BroadphaseCollision/btDispatcher.h>
 
-#include "engine/physics/Events.h"
+#include "engine/physics/Events.hpp"
 
 // Finds the pairs of colliders that touch (contacts) or overlap (triggers) after a step, one entry per
 // pair, and reports the pairs that were not there after the step before, in handle order.

@@ -2,7 +2,7 @@
 
 #include <LinearMath/btTransform.h>
 
-#include "engine/physics/Types.h"
+#include "engine/physics/Types.hpp"
 
 // glm <-> Bullet conversions; Bullet types stay inside this folder.
 namespace engine::physics::bullet {

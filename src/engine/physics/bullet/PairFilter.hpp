@@ -2,7 +2,7 @@
 
 #include <BulletCollision/BroadphaseCollision/btOverlappingPairCache.h>
 
-#include "engine/physics/bullet/Records.h"
+#include "engine/physics/bullet/Records.hpp"
 
 namespace engine::physics::bullet {
 

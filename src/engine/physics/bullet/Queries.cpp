@@ -1,4 +1,4 @@
-#include "engine/physics/bullet/Queries.h"
+#include "engine/physics/bullet/Queries.hpp"
 
 namespace engine::physics::bullet {
 namespace {

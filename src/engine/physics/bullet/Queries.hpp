@@ -5,7 +5,7 @@
 
 #include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
 
-#include "engine/physics/bullet/Records.h"
+#include "engine/physics/bullet/Records.hpp"
 
 // Closest-hit ray casts and convex sweeps that know our colliders: layers, triggers, and which child of
 // a body's compound was hit.

@@ -1,4 +1,4 @@
-#include "engine/physics/bullet/Records.h"
+#include "engine/physics/bullet/Records.hpp"
 
 namespace engine::physics::bullet {
 

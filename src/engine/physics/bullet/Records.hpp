@@ -8,10 +8,10 @@
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 #include <BulletDynamics/Vehicle/btRaycastVehicle.h>
 
-#include "engine/physics/Character.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/Vehicle.h"
-#include "engine/physics/bullet/ShapeBuilder.h"
+#include "engine/physics/Character.hpp"
+#include "engine/physics/Collider.hpp"
+#include "engine/physics/Vehicle.hpp"
+#include "engine/physics/bullet/ShapeBuilder.hpp"
 
 // What the world keeps for each of its objects. Every btCollisionObject's user pointer is its ObjectTag.
 namespace engine::physics::bullet {
@@ -61,7 +61,13 @@ struct BodyRec {
     glm::vec3 centerOfMass{0.0f};
     bool kinematic = false;
     bool interpolate = false;
-    Pose previousPose;  // at the start of the last step, for interpolation
+    bool useGravity = true;
+    // The motion at the start of the last step: for interpolation and for the velocities of contacts,
+    // which the step has already resolved.
+    Pose previousPose;
+    btVector3 velocityBefore{0, 0, 0};
+    btVector3 spinBefore{0, 0, 0};
+    btVector3 centreBefore{0, 0, 0};
     // The rigid body's transform is the centre of mass frame; children sit at -centerOfMass from it.
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btRigidBody> rigid;

@@ -1,4 +1,4 @@
-#include "engine/physics/bullet/ShapeBuilder.h"
+#include "engine/physics/bullet/ShapeBuilder.hpp"
 
 #include <algorithm>
 #include <string>
@@ -8,8 +8,8 @@
 #include <BulletCollision/CollisionShapes/btCapsuleShape.h>
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
 
-#include "engine/physics/bullet/Checks.h"
-#include "engine/physics/bullet/Convert.h"
+#include "engine/physics/bullet/Checks.hpp"
+#include "engine/physics/bullet/Convert.hpp"
 
 namespace engine::physics::bullet {
 namespace {

@@ -7,7 +7,7 @@
 #include <BulletCollision/CollisionShapes/btCollisionShape.h>
 #include <BulletCollision/CollisionShapes/btTriangleIndexVertexArray.h>
 
-#include "engine/physics/Collider.h"
+#include "engine/physics/Collider.hpp"
 
 namespace engine::physics::bullet {
 

@@ -1,4 +1,4 @@
-#include "engine/physics/bullet/VehicleParts.h"
+#include "engine/physics/bullet/VehicleParts.hpp"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 
 #include <BulletDynamics/Vehicle/btVehicleRaycaster.h>
 
-#include "engine/physics/bullet/Queries.h"
+#include "engine/physics/bullet/Queries.hpp"
 
 // The pieces our vehicles add to Bullet's ray-cast vehicle.
 namespace engine::physics::bullet {

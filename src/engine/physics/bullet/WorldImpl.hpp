@@ -7,10 +7,10 @@
 
 #include <btBulletDynamicsCommon.h>
 
-#include "engine/physics/World.h"
-#include "engine/physics/bullet/ContactTracker.h"
-#include "engine/physics/bullet/PairFilter.h"
-#include "engine/physics/bullet/Records.h"
+#include "engine/physics/World.hpp"
+#include "engine/physics/bullet/ContactTracker.hpp"
+#include "engine/physics/bullet/PairFilter.hpp"
+#include "engine/physics/bullet/Records.hpp"
 
 namespace engine::physics {
 
