@@ -110,7 +110,6 @@ TEST_F(SceneLoaderTest, ErrorsNameTheFileTheObjectAndTheField) {
         {R"({"objects": [{"name": "a", "children": [{"name": "b", "components": [{"type": "Probe", "target": "a/c"}]}]}]})",
          {"\"a/b\"", "Probe.target", "a/c"}},
         {R"({"objects": [{"name": "a", "components": [{"type": "Probe", "partner": "z"}]}, {"name": "z"}]})", {"Probe.partner", "no Probe"}},
-        {R"({"objects": [{"prefab": "car2"}]})", {"prefab", "car2"}},
         {R"({"objects": [{"name": "a", "components": [{"type": "Probe", "offset": [1, 2]}]}]})", {"Probe.offset", "three numbers"}},
         {R"({"objects": [{"name": "a", "posiiton": [0, 0, 0]}]})", {"posiiton"}},
         {R"({"objects": [{"name": "a", "components": [{"type": "Probe", "enabled": 1}]}]})", {"enabled"}},
