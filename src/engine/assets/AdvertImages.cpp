@@ -187,10 +187,10 @@ Image appIcon() {
 
 }  // namespace
 
-void addAdvertImages(Named<Image>& out) {
-    out.emplace("houseAd", banner());
-    out.emplace("houseAdFull", interstitial());
-    out.emplace("icon", appIcon());
+void addAdvertImages(Makers<Image>& out) {
+    out.emplace_back("houseAd", banner);
+    out.emplace_back("houseAdFull", interstitial);
+    out.emplace_back("icon", appIcon);
 }
 
 }  // namespace engine::assets

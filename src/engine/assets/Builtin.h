@@ -1,29 +1,32 @@
 #pragma once
 
-// The generators behind the built-in catalog, one per family of assets; each adds its entries by name.
+// The makers behind the built-in catalog, one list per family of assets: each family adds, by name, the
+// function that makes the entry, and the catalog calls it on first use.
 
 #include "engine/assets/Clip.h"
 #include "engine/assets/Image.h"
 #include "engine/assets/Sound.h"
 
-#include <map>
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace engine::assets {
 
-template <class T> using Named = std::map<std::string, T, std::less<>>;
+template <class T> using Makers = std::vector<std::pair<std::string, std::function<T()>>>;
 
-void addSteeringImage(Named<Image>& out);
-void addPadImages(Named<Image>& out);
-void addIconImages(Named<Image>& out);
-void addWidgetImages(Named<Image>& out);
-void addAdvertImages(Named<Image>& out);
+void addSteeringImage(Makers<Image>& out);
+void addPadImages(Makers<Image>& out);
+void addIconImages(Makers<Image>& out);
+void addWidgetImages(Makers<Image>& out);
+void addAdvertImages(Makers<Image>& out);
 
-void addEffectSounds(Named<Sound>& out);
-void addMusic(Named<Sound>& out);
+void addEffectSounds(Makers<Sound>& out);
+void addMusic(Makers<Sound>& out);
 
-void addHumanoidClips(Named<Clip>& out);
-void addHorseClips(Named<Clip>& out);
-void addExcavatorClips(Named<Clip>& out);
+void addHumanoidClips(Makers<Clip>& out);
+void addHorseClips(Makers<Clip>& out);
+void addExcavatorClips(Makers<Clip>& out);
 
 }  // namespace engine::assets

@@ -48,10 +48,11 @@ public:
         const Rect r = grow(bounds, soft + 1);
         const int x0 = std::max(0, int(std::floor(r.min.x))), x1 = std::min(width_, int(std::ceil(r.max.x)));
         const int y0 = std::max(0, int(std::floor(r.min.y))), y1 = std::min(height_, int(std::ceil(r.max.y)));
+        const float perPixel = 1 / (2 * soft);
         for (int y = y0; y < y1; ++y)
             for (int x = x0; x < x1; ++x) {
                 const glm::vec2 p(float(x) + 0.5f, float(y) + 0.5f);
-                const float t = std::clamp(0.5f - distance(p) / (2 * soft), 0.0f, 1.0f);
+                const float t = std::clamp(0.5f - distance(p) * perPixel, 0.0f, 1.0f);
                 if (t <= 0) continue;
                 blend(pixels_[std::size_t(y) * width_ + x], paint(p), t * t * (3 - 2 * t));
             }

@@ -2,64 +2,64 @@
 
 #include "engine/assets/Builtin.h"
 
-#include <future>
+#include <stdexcept>
+#include <tuple>
 
 namespace engine::assets {
 
 namespace {
 
-template <class T> const T* find(const Named<T>& entries, std::string_view name) {
-    const auto found = entries.find(name);
-    return found == entries.end() ? nullptr : &found->second;
+template <class T, class Entries> void fill(Entries& entries, Makers<T> makers, const char* kind) {
+    for (auto& [name, make] : makers)
+        if (!entries.emplace(std::piecewise_construct, std::forward_as_tuple(name), std::forward_as_tuple(std::move(make))).second)
+            throw std::logic_error(std::string("two built-in ") + kind + " entries are named '" + name + "'");
 }
 
-template <class T> std::vector<std::string> names(const Named<T>& entries) {
+template <class T, class Entries> const T* find(const Entries& entries, std::string_view name) {
+    const auto found = entries.find(name);
+    return found == entries.end() ? nullptr : &found->second.get();
+}
+
+template <class Entries> std::vector<std::string> names(const Entries& entries) {
     std::vector<std::string> out;
     out.reserve(entries.size());
     for (const auto& entry : entries) out.push_back(entry.first);
     return out;
 }
 
-Named<Image> makeImages() {
-    Named<Image> images;
+}  // namespace
+
+Catalog::Catalog() {
+    Makers<Image> images;
     addSteeringImage(images);
     addPadImages(images);
     addIconImages(images);
     addWidgetImages(images);
     addAdvertImages(images);
-    return images;
-}
+    fill(images_, std::move(images), "image");
 
-Named<Sound> makeSounds() {
-    Named<Sound> sounds;
+    Makers<Sound> sounds;
     addEffectSounds(sounds);
     addMusic(sounds);
-    return sounds;
-}
+    fill(sounds_, std::move(sounds), "sound");
 
-}  // namespace
+    Makers<Clip> clips;
+    addHumanoidClips(clips);
+    addHorseClips(clips);
+    addExcavatorClips(clips);
+    fill(clips_, std::move(clips), "clip");
+}
 
 const Catalog& Catalog::builtIn() {
-    static const Catalog catalog = generate();
+    static const Catalog catalog;
     return catalog;
 }
 
-Catalog Catalog::generate() {
-    // Pictures and sounds are independent and each takes a while: make them side by side.
-    auto images = std::async(std::launch::async, makeImages);
-    auto sounds = std::async(std::launch::async, makeSounds);
-    Catalog catalog;
-    addHumanoidClips(catalog.clips_);
-    addHorseClips(catalog.clips_);
-    addExcavatorClips(catalog.clips_);
-    catalog.images_ = images.get();
-    catalog.sounds_ = sounds.get();
-    return catalog;
-}
+Catalog Catalog::make() { return Catalog(); }
 
-const Image* Catalog::image(std::string_view name) const { return find(images_, name); }
-const Sound* Catalog::sound(std::string_view name) const { return find(sounds_, name); }
-const Clip* Catalog::clip(std::string_view name) const { return find(clips_, name); }
+const Image* Catalog::image(std::string_view name) const { return find<Image>(images_, name); }
+const Sound* Catalog::sound(std::string_view name) const { return find<Sound>(sounds_, name); }
+const Clip* Catalog::clip(std::string_view name) const { return find<Clip>(clips_, name); }
 
 std::vector<std::string> Catalog::imageNames() const { return names(images_); }
 std::vector<std::string> Catalog::soundNames() const { return names(sounds_); }

@@ -4,7 +4,10 @@
 #include "engine/assets/Image.h"
 #include "engine/assets/Sound.h"
 
+#include <functional>
 #include <map>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,13 +15,15 @@
 namespace engine::assets {
 
 // The game's sprites, GUI textures, sounds and animation clips, all made by code: nothing is read from disk.
-// Sprites and GUI textures share one namespace of image names.
+// Sprites and GUI textures share one namespace of image names. Every name is known from the start; an
+// entry is made the first time it is asked for (a few milliseconds each), so a program or test pays only
+// for what it uses. Lookups are safe from any thread.
 class Catalog {
 public:
-    // The catalog the game runs on, generated on first use; safe to call from any thread.
+    // The catalog the game runs on.
     static const Catalog& builtIn();
-    // A freshly generated copy, for comparing one generation with another.
-    static Catalog generate();
+    // A separate catalog of the same entries, made afresh: for comparing one making with another.
+    static Catalog make();
 
     const Image* image(std::string_view name) const;  // nullptr if unknown
     const Sound* sound(std::string_view name) const;  // nullptr if unknown
@@ -28,14 +33,27 @@ public:
     std::vector<std::string> soundNames() const;  // sorted
     std::vector<std::string> clipNames() const;   // sorted
 
-    bool operator==(const Catalog&) const = default;
-
 private:
-    Catalog() = default;
+    template <class T> class Entry {
+    public:
+        explicit Entry(std::function<T()> make) : make_(std::move(make)) {}
+        const T& get() const {
+            std::call_once(once_, [this] { value_.emplace(make_()); });
+            return *value_;
+        }
 
-    std::map<std::string, Image, std::less<>> images_;
-    std::map<std::string, Sound, std::less<>> sounds_;
-    std::map<std::string, Clip, std::less<>> clips_;
+    private:
+        std::function<T()> make_;
+        mutable std::once_flag once_;
+        mutable std::optional<T> value_;
+    };
+    template <class T> using Entries = std::map<std::string, Entry<T>, std::less<>>;
+
+    Catalog();
+
+    Entries<Image> images_;
+    Entries<Sound> sounds_;
+    Entries<Clip> clips_;
 };
 
 }  // namespace engine::assets

@@ -157,14 +157,14 @@ Sound explosion() {
 
 }  // namespace
 
-void addEffectSounds(Named<Sound>& out) {
-    out.emplace("engine", engine());
-    out.emplace("horn", horn());
-    out.emplace("click", click());
-    out.emplace("typing", typing());
-    out.emplace("hooves", hooves());
-    out.emplace("hit", hit());
-    out.emplace("explosion", explosion());
+void addEffectSounds(Makers<Sound>& out) {
+    out.emplace_back("engine", engine);
+    out.emplace_back("horn", horn);
+    out.emplace_back("click", click);
+    out.emplace_back("typing", typing);
+    out.emplace_back("hooves", hooves);
+    out.emplace_back("hit", hit);
+    out.emplace_back("explosion", explosion);
 }
 
 }  // namespace engine::assets

@@ -23,9 +23,6 @@ Clip dig() {
 
 }  // namespace
 
-void addExcavatorClips(Named<Clip>& out) {
-    Clip clip = dig();
-    out.emplace(clip.name, std::move(clip));
-}
+void addExcavatorClips(Makers<Clip>& out) { out.emplace_back("Take 001", dig); }
 
 }  // namespace engine::assets

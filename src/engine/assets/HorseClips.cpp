@@ -68,13 +68,20 @@ Clip idle(std::string name) {
 
 }  // namespace
 
-void addHorseClips(Named<Clip>& out) {
-    // A horse walked by the courier's joystick handler is asked for the courier's clip names; the rig-qualified
-    // "horse/..." entries give it horse gaits under those names.
-    for (Clip clip : {idle("Idle"), gait(walkGait, "Tarsus"), gait(trotGait, "Trot"), idle("horse/idle"),
-                      gait(walkGait, "horse/walk"), gait(trotGait, "horse/run"), idle("horse/pizzaidle"),
-                      gait(walkGait, "horse/pizzawalk")})
-        out.emplace(clip.name, std::move(clip));
+void addHorseClips(Makers<Clip>& out) {
+    const auto walking = [](std::string name) { return [name] { return gait(walkGait, name); }; };
+    const auto trotting = [](std::string name) { return [name] { return gait(trotGait, name); }; };
+    const auto standing = [](std::string name) { return [name] { return idle(name); }; };
+    out.emplace_back("Idle", standing("Idle"));
+    out.emplace_back("Tarsus", walking("Tarsus"));
+    out.emplace_back("Trot", trotting("Trot"));
+    // A horse walked by the courier's joystick handler is asked for the courier's clip names; these
+    // rig-qualified entries give it horse gaits to hold under those names.
+    out.emplace_back("horse/idle", standing("horse/idle"));
+    out.emplace_back("horse/walk", walking("horse/walk"));
+    out.emplace_back("horse/run", trotting("horse/run"));
+    out.emplace_back("horse/pizzaidle", standing("horse/pizzaidle"));
+    out.emplace_back("horse/pizzawalk", walking("horse/pizzawalk"));
 }
 
 }  // namespace engine::assets

@@ -150,9 +150,14 @@ Clip idleBaba() {
 
 }  // namespace
 
-void addHumanoidClips(Named<Clip>& out) {
-    for (Clip clip : {walk(), run(), idle(), pizzaWalk(), pizzaIdle(), death(), idleBaba()})
-        out.emplace(clip.name, std::move(clip));
+void addHumanoidClips(Makers<Clip>& out) {
+    out.emplace_back("walk", walk);
+    out.emplace_back("run", run);
+    out.emplace_back("idle", idle);
+    out.emplace_back("pizzawalk", pizzaWalk);
+    out.emplace_back("pizzaidle", pizzaIdle);
+    out.emplace_back("death", death);
+    out.emplace_back("idlebaba", idleBaba);
 }
 
 }  // namespace engine::assets

@@ -120,13 +120,13 @@ Image pizza() {
 
 }  // namespace
 
-void addIconImages(Named<Image>& out) {
-    out.emplace("lock", padlock());
-    out.emplace("arrow", guideArrow());
-    out.emplace("lifeIcon", heart());
-    out.emplace("star", star());
-    out.emplace("coin", coin());
-    out.emplace("pizza", pizza());
+void addIconImages(Makers<Image>& out) {
+    out.emplace_back("lock", padlock);
+    out.emplace_back("arrow", guideArrow);
+    out.emplace_back("lifeIcon", heart);
+    out.emplace_back("star", star);
+    out.emplace_back("coin", coin);
+    out.emplace_back("pizza", pizza);
 }
 
 }  // namespace engine::assets

@@ -57,20 +57,29 @@ int midiNote(const std::string& name) {
 
 float frequency(int midi) { return 440.0f * std::exp2(float(midi - 69) / 12.0f); }
 float decay(float t, float seconds) { return std::exp(-t / seconds); }
-float attack(float t) { return std::min(1.0f, t / 0.004f); }
+float attack(float t) { return std::min(1.0f, t * 250.0f); }  // 4 ms
+float release(float t, float length, float perSecond) { return std::clamp((length - t) * perSecond, 0.0f, 1.0f); }
 
 // A bell-like lead: a sine whose brightness (frequency modulation) fades faster than its loudness.
-float bell(float t, float f) {
-    const float index = 1.6f * decay(t, 0.12f);
-    return attack(t) * decay(t, 0.4f) * sine(f * t + index * sine(f * t) / 6.2832f);
+// Voices keep their decays as running products, called once per sample in order.
+auto bell(float f, float length) {
+    return [=, loud = Decay(0.4f), bright = Decay(0.12f)](float t) mutable {
+        const float index = 1.6f / 6.2832f * bright.next();
+        return attack(t) * loud.next() * release(t, length, 4.0f) * sine(f * t + index * sine(f * t));
+    };
 }
 
-float marimba(float t, float f) {
-    return attack(t) * (decay(t, 0.25f) * sine(f * t) + 0.3f * decay(t, 0.05f) * sine(4 * f * t));
+auto marimba(float f, float length) {
+    return [=, body = Decay(0.25f), knock = Decay(0.05f)](float t) mutable {
+        return attack(t) * release(t, length, 20.0f) * (body.next() * sine(f * t) + 0.3f * knock.next() * sine(4 * f * t));
+    };
 }
 
-float pluckBass(float t, float f) {
-    return attack(t) * decay(t, 0.28f) * (sine(f * t) + 0.5f * sine(2 * f * t) + 0.15f * sine(3 * f * t));
+auto pluckBass(float f, float length) {
+    return [=, body = Decay(0.28f)](float t) mutable {
+        return attack(t) * release(t, length, 20.0f) * body.next() *
+               (sine(f * t) + 0.5f * sine(2 * f * t) + 0.15f * sine(3 * f * t));
+    };
 }
 
 void addMelody(Signal& s) {
@@ -83,10 +92,8 @@ void addMelody(Signal& s) {
         const int next = i + 1 < starts.size() ? starts[i + 1].first : starts[0].first + bars * 8;
         const float held = std::min(float(next - starts[i].first) * beat / 2, 2 * beat);
         const float f = frequency(starts[i].second);
-        mix(s, float(starts[i].first) * beat / 2, held + 0.25f, [=](float t) {
-            const float release = std::clamp((held + 0.25f - t) / 0.25f, 0.0f, 1.0f);
-            return 0.5f * release * bell(t, f);
-        }, true);
+        auto voice = bell(f, held + 0.25f);
+        mix(s, float(starts[i].first) * beat / 2, held + 0.25f, [&](float t) { return 0.5f * voice(t); }, true);
     }
 }
 
@@ -96,10 +103,11 @@ void addBand(Signal& s) {
         for (int b = 0; b < 4; ++b) {
             const float at = float(bar * 4 + b) * beat;
             const float bassNote = frequency(chord.root + (b % 2 == 1 ? 7 : 0));
-            mix(s, at, 0.45f, [=](float t) { return 0.5f * pluckBass(t, bassNote) * std::min(1.0f, (0.45f - t) / 0.05f); }, true);
+            auto bass = pluckBass(bassNote, 0.45f);
+            mix(s, at, 0.45f, [&](float t) { return 0.5f * bass(t); }, true);
             for (int tone : chord.tones) {
-                const float f = frequency(tone);
-                mix(s, at + beat / 2, 0.4f, [=](float t) { return 0.16f * marimba(t, f) * std::min(1.0f, (0.4f - t) / 0.05f); }, true);
+                auto stab = marimba(frequency(tone), 0.4f);
+                mix(s, at + beat / 2, 0.4f, [&](float t) { return 0.16f * stab(t); }, true);
             }
         }
     }
@@ -134,13 +142,15 @@ void addDrums(Signal& s) {
 
 }  // namespace
 
-void addMusic(Named<Sound>& out) {
-    Signal s(samplesFor(length));
-    addBand(s);
-    addMelody(s);
-    addDrums(s);
-    lowpass(s, 9000, true);
-    out.emplace("music", finish(s, true, 0.8f));
+void addMusic(Makers<Sound>& out) {
+    out.emplace_back("music", [] {
+        Signal s(samplesFor(length));
+        addBand(s);
+        addMelody(s);
+        addDrums(s);
+        lowpass(s, 9000, true);
+        return finish(s, true, 0.8f);
+    });
 }
 
 }  // namespace engine::assets

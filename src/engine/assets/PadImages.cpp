@@ -169,13 +169,14 @@ constexpr std::array pads{
 
 }  // namespace
 
-void addPadImages(Named<Image>& out) {
-    for (const Pad& pad : pads) {
-        Canvas canvas(padSize, padSize);
-        drawPad(canvas, hex(pad.colour));
-        pad.symbol(canvas, hex(pad.colour));
-        out.emplace(pad.name, canvas.toImage());
-    }
+void addPadImages(Makers<Image>& out) {
+    for (const Pad& pad : pads)
+        out.emplace_back(pad.name, [&pad] {
+            Canvas canvas(padSize, padSize);
+            drawPad(canvas, hex(pad.colour));
+            pad.symbol(canvas, hex(pad.colour));
+            return canvas.toImage();
+        });
 }
 
 }  // namespace engine::assets

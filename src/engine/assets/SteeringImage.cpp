@@ -37,9 +37,7 @@ Rgba rimPaint(vec2 p) {
     return glm::mix(colour, hex(0xffffff), 0.35f * sheen);
 }
 
-}  // namespace
-
-void addSteeringImage(Named<Image>& out) {
+Image steering() {
     Canvas canvas(size, size);
     const Look look{hex(0x101215), 2.5f, hex(0x000000, 0.35f), {0, 4}, 4};
     const Rect all = around(centre, rimRadius + rimHalf);
@@ -57,7 +55,11 @@ void addSteeringImage(Named<Image>& out) {
     const auto star = starCorners(centre + vec2(0, 1), 12, 5);
     canvas.fill(around(centre, 13), [&](vec2 p) { return sdf::polygon(p, star); }, hex(0xfff3c4));
     drawGloss(canvas, around(centre, hubRadius), hub, centre.y, 4, 0.3f);
-    out.emplace("steering", canvas.toImage());
+    return canvas.toImage();
 }
+
+}  // namespace
+
+void addSteeringImage(Makers<Image>& out) { out.emplace_back("steering", steering); }
 
 }  // namespace engine::assets

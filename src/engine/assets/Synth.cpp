@@ -1,35 +1,23 @@
 #include "engine/assets/Synth.h"
 
 #include <algorithm>
-#include <array>
 #include <numbers>
 
 namespace engine::assets::synth {
 
 namespace {
 
-constexpr std::size_t tableSize = 4096;
-
-const std::array<float, tableSize + 1>& sineTable() {
-    static const std::array<float, tableSize + 1> table = [] {
-        std::array<float, tableSize + 1> t{};
-        for (std::size_t i = 0; i <= tableSize; ++i)
-            t[i] = float(std::sin(2.0 * std::numbers::pi * double(i) / double(tableSize)));
-        return t;
-    }();
-    return table;
-}
-
 float poleCoefficient(float cutoffHz) { return 1.0f - std::exp(-2.0f * std::numbers::pi_v<float> * cutoffHz / rate); }
 
 }  // namespace
 
-float sine(float turns) {
-    const auto& table = sineTable();
-    const float x = (turns - std::floor(turns)) * float(tableSize);
-    const std::size_t i = std::min(std::size_t(x), tableSize - 1);
-    const float f = x - float(i);
-    return table[i] + (table[i + 1] - table[i]) * f;
+const std::array<float, 4097>& sineTable() {
+    static const std::array<float, 4097> table = [] {
+        std::array<float, 4097> t{};
+        for (std::size_t i = 0; i < t.size(); ++i) t[i] = float(std::sin(2.0 * std::numbers::pi * double(i) / 4096.0));
+        return t;
+    }();
+    return table;
 }
 
 void lowpass(Signal& s, float cutoffHz, bool circular) {

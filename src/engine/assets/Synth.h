@@ -5,6 +5,8 @@
 
 #include "engine/assets/Sound.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -32,8 +34,32 @@ private:
     std::uint32_t state_;
 };
 
+const std::array<float, 4097>& sineTable();  // one full turn and its closing sample
+
 // sin(2 pi turns), from a table: quick and the same on every machine.
-float sine(float turns);
+inline float sine(float turns) {
+    const auto& table = sineTable();
+    float phase = turns - float(static_cast<long long>(turns));  // truncation: much quicker than floor
+    if (phase < 0) phase += 1;
+    const float x = phase * float(table.size() - 1);
+    const std::size_t i = std::min(std::size_t(x), table.size() - 2);
+    return table[i] + (table[i + 1] - table[i]) * (x - float(i));
+}
+
+// exp(-t / seconds) for t = 0, 1, 2 ... samples, one sample per call: a decay without an exp per sample.
+class Decay {
+public:
+    explicit Decay(float seconds) : factor_(std::exp(-1.0f / (seconds * float(rate)))) {}
+    float next() {
+        const float v = value_;
+        value_ *= factor_;
+        return v;
+    }
+
+private:
+    float value_ = 1;
+    float factor_;
+};
 
 // Mixes `voice(t)` (t in seconds from the voice's start) into `out` for `duration` seconds from `start`;
 // with `wrap` the part past the end comes round to the beginning, as it sounds when the clip loops.
@@ -45,7 +71,7 @@ template <class Voice> void mix(Signal& out, float start, float duration, Voice&
             if (!wrap) break;
             at %= out.size();
         }
-        out[at] += voice(float(i) / rate);
+        out[at] += voice(float(i) * (1.0f / rate));
     }
 }
 

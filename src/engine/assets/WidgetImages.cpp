@@ -23,13 +23,14 @@ Image panel() {
     return c.toImage(border);
 }
 
-// A wide pill button; `pressed` sinks the face onto its lip and darkens it.
+// A wide rounded button for 9-slice stretching; `pressed` sinks the face onto its lip and darkens it. The
+// corners keep within `border` so that the middle rows and columns stay straight at any stretch.
 Image button(bool pressed) {
-    constexpr int width = 192, height = 72, border = 32;
+    constexpr int width = 192, height = 80, border = 36;
     Canvas c(width, height);
-    const vec2 half{88, 28};
-    const vec2 face{96, pressed ? 38.0f : 32.0f};
-    const auto shape = [=](vec2 p) { return sdf::box(p, face, half, 26); };
+    const vec2 half{88, 32};
+    const vec2 face{96, pressed ? 41.0f : 35.0f};
+    const auto shape = [=](vec2 p) { return sdf::box(p, face, half, 22); };
     const Rect bounds = around(face, half);
     const Rgba outline = hex(0x7c2d12);
     if (!pressed)
@@ -81,12 +82,12 @@ Image joystickKnob() {
 
 }  // namespace
 
-void addWidgetImages(Named<Image>& out) {
-    out.emplace("panel", panel());
-    out.emplace("button", button(false));
-    out.emplace("buttonPressed", button(true));
-    out.emplace("joystickBase", joystickBase());
-    out.emplace("joystickKnob", joystickKnob());
+void addWidgetImages(Makers<Image>& out) {
+    out.emplace_back("panel", panel);
+    out.emplace_back("button", [] { return button(false); });
+    out.emplace_back("buttonPressed", [] { return button(true); });
+    out.emplace_back("joystickBase", joystickBase);
+    out.emplace_back("joystickKnob", joystickKnob);
 }
 
 }  // namespace engine::assets
