@@ -3,6 +3,7 @@
 #include "engine/core/Clock.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/Status.hpp"
+#include "engine/gui/ImmediateGui.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/input/Platform.hpp"
 
@@ -49,6 +50,8 @@ public:
     PreferenceStore& prefs() { return prefs_; }
     Random& random() { return random_; }
     PlatformServices& services() { return services_; }
+    // What components draw from their GUI hook this frame.
+    gui::ImmediateGui& gui() { return gui_; }
 
     Platform platform() const { return platform_; }
     void setPlatform(Platform p) { platform_ = p; }
@@ -88,6 +91,7 @@ public:
 private:
     Clock clock_;
     Input input_;
+    gui::ImmediateGui gui_;
     Log& log_;
     PreferenceStore& prefs_;
     Random& random_;

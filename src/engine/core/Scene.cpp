@@ -184,9 +184,15 @@ void Scene::runUpdates() {
 }
 
 void Scene::runGUI() {
+    gui::ImmediateGui& gui = engine_.gui();
+    gui.beginFrame();
     const std::vector<Component*> snapshot = componentsInOrder();
-    for (Component* c : snapshot)
-        if (c->started_ && c->isActiveAndEnabled()) c->onGUI();
+    for (Component* c : snapshot) {
+        if (!c->started_ || !c->isActiveAndEnabled()) continue;
+        // One component's rotation or colour does not leak into the next.
+        gui.resetState();
+        c->onGUI();
+    }
 }
 
 } // namespace engine
