@@ -40,6 +40,20 @@ ClipBuilder& ClipBuilder::rotateKeys(std::string_view path, std::initializer_lis
     return keyed(path, Property::EulerRotation, joint(path).rotation, degrees);
 }
 
+ClipBuilder& ClipBuilder::hold(std::string_view path, glm::vec3 degrees) {
+    return keyed(path, Property::EulerRotation, joint(path).rotation, {{0, degrees}, {clip_.length, degrees}});
+}
+
+ClipBuilder& ClipBuilder::restOthers() {
+    for (const rig::Joint& j : joints_) {
+        const bool turned = std::any_of(clip_.tracks.begin(), clip_.tracks.end(), [&](const Track& t) {
+            return t.path == j.path && t.property == Property::EulerRotation;
+        });
+        if (!turned) hold(j.path, glm::vec3(0));
+    }
+    return *this;
+}
+
 ClipBuilder& ClipBuilder::moveKeys(std::string_view path, std::initializer_list<Keyframe> metres) {
     return keyed(path, Property::Position, joint(path).position, metres);
 }

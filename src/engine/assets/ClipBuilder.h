@@ -30,6 +30,11 @@ public:
     ClipBuilder& move(std::string_view path, const Offset& metres, int keys = 16);
     // A posed motion: offsets at given times in seconds.
     ClipBuilder& rotateKeys(std::string_view path, std::initializer_list<Keyframe> degrees);
+    // A pose kept through the whole clip.
+    ClipBuilder& hold(std::string_view path, glm::vec3 degrees);
+    // Holds at rest every joint no track turns yet: a cross-fade into this clip then leaves no limb
+    // where the last clip put it.
+    ClipBuilder& restOthers();
     ClipBuilder& moveKeys(std::string_view path, std::initializer_list<Keyframe> metres);
 
     Clip build() &&;

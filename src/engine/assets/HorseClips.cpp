@@ -50,7 +50,7 @@ Clip gait(const Gait& g, std::string name) {
         .rotate(h::neck, [g](float u) { return V(g.neck * sinTurns(2 * u), 0, 0); })
         .rotate(h::head, [g](float u) { return V(-0.5f * g.neck * sinTurns(2 * u), 0, 0); })
         .rotate(h::tail, [g](float u) { return V(-g.tailLift + 3 * cosTurns(2 * u), 0, 8 * sinTurns(u)); });
-    return std::move(b).build();
+    return std::move(b.restOthers()).build();
 }
 
 // Standing: a slow weight shift, a look around, a dip of the head and a swishing tail, one hind hoof cocked.
@@ -61,9 +61,9 @@ Clip idle(std::string name) {
         .rotate(h::neck, [](float u) { return V(12 * liftTurns(u - 0.5f), 6 * sinTurns(u), 0); }, 24)
         .rotate(h::head, [](float u) { return V(5 * sinTurns(2 * u), 8 * sinTurns(u), 0); })
         .rotate(h::tail, [](float u) { return V(4 * sinTurns(2 * u), 10 * sinTurns(3 * u), 18 * sinTurns(3 * u + 0.2f)); }, 36)
-        .rotate(h::legBR, [](float) { return V(-4, 0, 0); })
-        .rotate(h::shinBR, [](float) { return V(14, 0, 0); });
-    return std::move(b).build();
+        .hold(h::legBR, V(-4, 0, 0))
+        .hold(h::shinBR, V(14, 0, 0));
+    return std::move(b.restOthers()).build();
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ namespace {
 namespace h = rig::humanoid;
 using V = glm::vec3;
 
-// Legs, hips and head of a walk or run; `stride` scales the swing, `bob` the rise at each passing step.
+// How a walk or a run moves the legs, hips and head.
 struct Gait {
     float legSwing;   // degrees either way
     float kneeLift;   // degrees of knee bend mid-swing
@@ -37,7 +37,7 @@ ClipBuilder& swingingArms(ClipBuilder& b, float swing, float elbow) {
         .rotate(h::forearmR, [=](float u) { return V(-elbow - 0.6f * swing * std::max(0.0f, sinTurns(u)), 0, 0); });
 }
 
-// Both forearms level in front of the chest, under the box at the carry point; `bob` cycles per clip.
+// Both forearms level in front of the chest, under the box at the carry point, bobbing `bobs` times a clip.
 ClipBuilder& carryingArms(ClipBuilder& b, int bobs) {
     const auto arm = [bobs](float side) {
         return [=](float u) { return V(-62 + 2 * cosTurns(bobs * u), 0, 8 * side); };
@@ -56,10 +56,10 @@ ClipBuilder& standing(ClipBuilder& b) {
         .rotate(h::hips, [](float u) { return V(0, 0, 1.2f * sinTurns(u)); })
         .rotate(h::torso, [](float u) { return V(1.5f + 1.5f * sinTurns(2 * u), 0, -1.2f * sinTurns(u)); })
         .rotate(h::head, [](float u) { return V(3 * sinTurns(2 * u), 12 * sinTurns(u), 0); })
-        .rotate(h::legL, [](float) { return V(0, 0, -2); })
-        .rotate(h::legR, [](float) { return V(-4, 0, 2); })
-        .rotate(h::shinL, [](float) { return V(2, 0, 0); })
-        .rotate(h::shinR, [](float) { return V(5, 0, 0); });
+        .hold(h::legL, V(0, 0, -2))
+        .hold(h::legR, V(-4, 0, 2))
+        .hold(h::shinL, V(2, 0, 0))
+        .hold(h::shinR, V(5, 0, 0));
 }
 
 constexpr Gait walkGait{28, 42, 0.03f, 6, 3};
@@ -70,7 +70,7 @@ Clip walk() {
     legs(b, walkGait);
     swingingArms(b, 22, 10);
     walkingTorso(b, walkGait, 10);
-    return std::move(b).build();
+    return std::move(b.restOthers()).build();
 }
 
 Clip run() {
@@ -78,7 +78,7 @@ Clip run() {
     legs(b, runGait);
     swingingArms(b, 40, 75);
     walkingTorso(b, runGait, 15);
-    return std::move(b).build();
+    return std::move(b.restOthers()).build();
 }
 
 Clip idle() {
@@ -86,9 +86,9 @@ Clip idle() {
     standing(b)
         .rotate(h::armL, [](float u) { return V(0, 0, -4 - 2 * sinTurns(2 * u)); })
         .rotate(h::armR, [](float u) { return V(0, 0, 4 + 2 * sinTurns(2 * u)); })
-        .rotate(h::forearmL, [](float) { return V(-8, 0, 0); })
-        .rotate(h::forearmR, [](float) { return V(-8, 0, 0); });
-    return std::move(b).build();
+        .hold(h::forearmL, V(-8, 0, 0))
+        .hold(h::forearmR, V(-8, 0, 0));
+    return std::move(b.restOthers()).build();
 }
 
 Clip pizzaWalk() {
@@ -97,14 +97,14 @@ Clip pizzaWalk() {
     legs(b, carefulGait);
     carryingArms(b, 2);
     walkingTorso(b, carefulGait, 2);
-    return std::move(b).build();
+    return std::move(b.restOthers()).build();
 }
 
 Clip pizzaIdle() {
     ClipBuilder b("pizzaidle", 4.0f, true, h::joints);
     standing(b);
     carryingArms(b, 2);
-    return std::move(b).build();
+    return std::move(b.restOthers()).build();
 }
 
 // Knees give, the body tips back and lands flat with arms flung out, a small bounce, then still.
@@ -130,7 +130,7 @@ Clip death() {
                               {1.4f, V(0, 0, 80)}})
         .rotateKeys(h::forearmL, {{0, V(0)}, {0.25f, V(-40, 0, 0)}, {0.7f, V(-30, 0, 0)}, {1.4f, V(-10, 0, 0)}})
         .rotateKeys(h::forearmR, {{0, V(0)}, {0.25f, V(-35, 0, 0)}, {0.7f, V(-25, 0, 0)}, {1.4f, V(-15, 0, 0)}});
-    return std::move(b).build();
+    return std::move(b.restOthers()).build();
 }
 
 // The shop's second figure: waves with the right arm raised, the left hand on the hip.
@@ -141,11 +141,11 @@ Clip idleBaba() {
         .rotate(h::head, [](float u) { return V(-3, 8, 6 * sinTurns(u)); })
         .rotate(h::armR, [](float u) { return V(-10, 0, 150 + 5 * sinTurns(u)); })
         .rotate(h::forearmR, [](float u) { return V(0, 0, 28 * sinTurns(3 * u)); }, 36)
-        .rotate(h::armL, [](float) { return V(10, 0, -28); })
-        .rotate(h::forearmL, [](float) { return V(-30, 0, 70); })
-        .rotate(h::legR, [](float) { return V(-4, 0, 2); })
-        .rotate(h::shinR, [](float) { return V(5, 0, 0); });
-    return std::move(b).build();
+        .hold(h::armL, V(10, 0, -28))
+        .hold(h::forearmL, V(-30, 0, 70))
+        .hold(h::legR, V(-4, 0, 2))
+        .hold(h::shinR, V(5, 0, 0));
+    return std::move(b.restOthers()).build();
 }
 
 }  // namespace

@@ -86,6 +86,17 @@ TEST(Animation, EveryClipDrivesJointsOfItsRigWithOrderedKeys) {
     }
 }
 
+// Cross-fading between clips of a figure only blends the joints the new clip drives: each clip must turn
+// every joint and place the root joint, or a limb stays where the previous clip left it.
+TEST(Animation, FigureClipsPoseEveryJoint) {
+    for (const ClipOnRig& e : clips) {
+        if (e.joints.data() == ex::joints.data()) continue;  // the excavator's body is the game's to swing
+        const Clip& c = clip(e.name);
+        for (const rig::Joint& j : e.joints) EXPECT_NO_THROW(track(c, j.path)) << e.name << " leaves " << j.path;
+        EXPECT_NO_THROW(track(c, e.joints[0].path, Property::Position)) << e.name;
+    }
+}
+
 TEST(Animation, WalkSwingsLegsInOppositePhaseAndArmsAgainstThem) {
     for (const char* name : {"walk", "run", "pizzawalk"}) {
         const Clip& c = clip(name);
