@@ -29,6 +29,11 @@ public:
     const Sound* sound(std::string_view name) const;  // nullptr if unknown
     const Clip* clip(std::string_view name) const;    // nullptr if unknown
 
+    // Whether an entry exists, without making it: for checking scene files.
+    bool hasImage(std::string_view name) const { return images_.find(name) != images_.end(); }
+    bool hasSound(std::string_view name) const { return sounds_.find(name) != sounds_.end(); }
+    bool hasClip(std::string_view name) const { return clips_.find(name) != clips_.end(); }
+
     std::vector<std::string> imageNames() const;  // sorted
     std::vector<std::string> soundNames() const;  // sorted
     std::vector<std::string> clipNames() const;   // sorted

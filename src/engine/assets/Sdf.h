@@ -51,7 +51,6 @@ inline float polygon(glm::vec2 p, std::span<const glm::vec2> v) {
 }
 
 inline float unite(float a, float b) { return std::min(a, b); }
-inline float subtract(float a, float b) { return std::max(a, -b); }
 inline float intersect(float a, float b) { return std::max(a, b); }
 
 // `p` turned by -angle about `centre`: draw a shape rotated by +angle (radians, clockwise on screen).

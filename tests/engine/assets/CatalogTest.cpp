@@ -39,9 +39,9 @@ const Needed needed[] = {
 
 bool has(const Catalog& c, const Needed& n) {
     switch (n.kind) {
-    case Kind::Image: return c.image(n.name) != nullptr;
-    case Kind::Sound: return c.sound(n.name) != nullptr;
-    case Kind::Clip: return c.clip(n.name) != nullptr;
+    case Kind::Image: return c.hasImage(n.name) && c.image(n.name) != nullptr;
+    case Kind::Sound: return c.hasSound(n.name) && c.sound(n.name) != nullptr;
+    case Kind::Clip: return c.hasClip(n.name) && c.clip(n.name) != nullptr;
     }
     return false;
 }
@@ -72,6 +72,9 @@ TEST(Catalog, UnknownAndNearMissNamesAreNotFound) {
     EXPECT_EQ(c.clip("take 001"), nullptr);
     EXPECT_EQ(c.image("engine"), nullptr);  // kinds do not share names
     EXPECT_EQ(c.sound("steering"), nullptr);
+    EXPECT_FALSE(c.hasImage("engine"));
+    EXPECT_FALSE(c.hasSound("steering"));
+    EXPECT_FALSE(c.hasClip("Walk"));
 }
 
 TEST(Catalog, ClipsCarryTheNamesTheyAreFiledUnder) {
