@@ -29,4 +29,4 @@ void addHumanoidClips(Makers<Clip>& out);
 void addHorseClips(Makers<Clip>& out);
 void addExcavatorClips(Makers<Clip>& out);
 
-}  // namespace engine::assets
+} // namespace engine::assets

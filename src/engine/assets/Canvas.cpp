@@ -17,4 +17,4 @@ Image Canvas::toImage(int border) const {
     return image;
 }
 
-}  // namespace engine::assets
+} // namespace engine::assets

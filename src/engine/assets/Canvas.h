@@ -13,28 +13,41 @@
 
 namespace engine::assets {
 
-using Rgba = glm::vec4;  // straight alpha, components 0..1
+using Rgba = glm::vec4; // straight alpha, components 0..1
 
 constexpr Rgba hex(std::uint32_t rgb, float alpha = 1.0f) {
-    return {float((rgb >> 16) & 0xff) / 255.0f, float((rgb >> 8) & 0xff) / 255.0f, float(rgb & 0xff) / 255.0f, alpha};
+    return {float((rgb >> 16) & 0xff) / 255.0f, float((rgb >> 8) & 0xff) / 255.0f, float(rgb & 0xff) / 255.0f,
+            alpha};
 }
-inline Rgba shade(Rgba c, float factor) { return {glm::clamp(glm::vec3(c) * factor, 0.0f, 1.0f), c.a}; }
-inline Rgba withAlpha(Rgba c, float alpha) { return {c.r, c.g, c.b, alpha}; }
+inline Rgba shade(Rgba c, float factor) {
+    return {glm::clamp(glm::vec3(c) * factor, 0.0f, 1.0f), c.a};
+}
+inline Rgba withAlpha(Rgba c, float alpha) {
+    return {c.r, c.g, c.b, alpha};
+}
 
 struct Rect {
     glm::vec2 min;
     glm::vec2 max;
 };
-inline Rect around(glm::vec2 centre, glm::vec2 half) { return {centre - half, centre + half}; }
-inline Rect around(glm::vec2 centre, float radius) { return around(centre, glm::vec2(radius)); }
-inline Rect grow(Rect r, float by) { return {r.min - by, r.max + by}; }
-inline Rect moved(Rect r, glm::vec2 by) { return {r.min + by, r.max + by}; }
+inline Rect around(glm::vec2 centre, glm::vec2 half) {
+    return {centre - half, centre + half};
+}
+inline Rect around(glm::vec2 centre, float radius) {
+    return around(centre, glm::vec2(radius));
+}
+inline Rect grow(Rect r, float by) {
+    return {r.min - by, r.max + by};
+}
+inline Rect moved(Rect r, glm::vec2 by) {
+    return {r.min + by, r.max + by};
+}
 
 // A floating-point painting surface. Shapes are given as signed distances in pixels (negative inside), so
 // every edge is anti-aliased and the same shape serves for its shadow (blurred) and outline (grown).
 // Coordinates are pixels from the top-left corner; pixel (x, y) has its centre at (x + 0.5, y + 0.5).
 class Canvas {
-public:
+  public:
     Canvas(int width, int height) : width_(width), height_(height), pixels_(std::size_t(width) * height) {}
 
     int width() const { return width_; }
@@ -58,12 +71,13 @@ public:
             }
     }
     template <class Distance> void fill(Rect bounds, Distance&& distance, Rgba colour, float soft = 0.5f) {
-        fill(bounds, distance, [colour](glm::vec2) { return colour; }, soft);
+        fill(
+            bounds, distance, [colour](glm::vec2) { return colour; }, soft);
     }
 
     Image toImage(int border = 0) const;
 
-private:
+  private:
     static void blend(glm::vec4& dst, Rgba src, float coverage) {
         const float a = src.a * coverage;
         dst = glm::vec4(glm::vec3(src) * a, a) + dst * (1 - a);
@@ -71,7 +85,7 @@ private:
 
     int width_;
     int height_;
-    std::vector<glm::vec4> pixels_;  // premultiplied
+    std::vector<glm::vec4> pixels_; // premultiplied
 };
 
 // Colour ramps for `Canvas::fill`.
@@ -79,7 +93,8 @@ inline auto linearGradient(glm::vec2 from, glm::vec2 to, Rgba a, Rgba b) {
     const glm::vec2 axis = to - from;
     const float lengthSq = std::max(1e-6f, axis.x * axis.x + axis.y * axis.y);
     return [=](glm::vec2 p) {
-        const float t = std::clamp(((p.x - from.x) * axis.x + (p.y - from.y) * axis.y) / lengthSq, 0.0f, 1.0f);
+        const float t =
+            std::clamp(((p.x - from.x) * axis.x + (p.y - from.y) * axis.y) / lengthSq, 0.0f, 1.0f);
         return glm::mix(a, b, t);
     };
 }
@@ -90,4 +105,4 @@ inline auto radialGradient(glm::vec2 centre, float radius, Rgba inner, Rgba oute
     };
 }
 
-}  // namespace engine::assets
+} // namespace engine::assets

@@ -11,7 +11,10 @@ namespace {
 
 template <class T, class Entries> void fill(Entries& entries, Makers<T> makers, const char* kind) {
     for (auto& [name, make] : makers)
-        if (!entries.emplace(std::piecewise_construct, std::forward_as_tuple(name), std::forward_as_tuple(std::move(make))).second)
+        if (!entries
+                 .emplace(std::piecewise_construct, std::forward_as_tuple(name),
+                          std::forward_as_tuple(std::move(make)))
+                 .second)
             throw std::logic_error(std::string("two built-in ") + kind + " entries are named '" + name + "'");
 }
 
@@ -23,11 +26,12 @@ template <class T, class Entries> const T* find(const Entries& entries, std::str
 template <class Entries> std::vector<std::string> names(const Entries& entries) {
     std::vector<std::string> out;
     out.reserve(entries.size());
-    for (const auto& entry : entries) out.push_back(entry.first);
+    for (const auto& entry : entries)
+        out.push_back(entry.first);
     return out;
 }
 
-}  // namespace
+} // namespace
 
 Catalog::Catalog() {
     Makers<Image> images;
@@ -55,14 +59,28 @@ const Catalog& Catalog::builtIn() {
     return catalog;
 }
 
-Catalog Catalog::make() { return Catalog(); }
+Catalog Catalog::make() {
+    return Catalog();
+}
 
-const Image* Catalog::image(std::string_view name) const { return find<Image>(images_, name); }
-const Sound* Catalog::sound(std::string_view name) const { return find<Sound>(sounds_, name); }
-const Clip* Catalog::clip(std::string_view name) const { return find<Clip>(clips_, name); }
+const Image* Catalog::image(std::string_view name) const {
+    return find<Image>(images_, name);
+}
+const Sound* Catalog::sound(std::string_view name) const {
+    return find<Sound>(sounds_, name);
+}
+const Clip* Catalog::clip(std::string_view name) const {
+    return find<Clip>(clips_, name);
+}
 
-std::vector<std::string> Catalog::imageNames() const { return names(images_); }
-std::vector<std::string> Catalog::soundNames() const { return names(sounds_); }
-std::vector<std::string> Catalog::clipNames() const { return names(clips_); }
+std::vector<std::string> Catalog::imageNames() const {
+    return names(images_);
+}
+std::vector<std::string> Catalog::soundNames() const {
+    return names(sounds_);
+}
+std::vector<std::string> Catalog::clipNames() const {
+    return names(clips_);
+}
 
-}  // namespace engine::assets
+} // namespace engine::assets

@@ -19,35 +19,35 @@ namespace engine::assets {
 // entry is made the first time it is asked for (a few milliseconds each), so a program or test pays only
 // for what it uses. Lookups are safe from any thread.
 class Catalog {
-public:
+  public:
     // The catalog the game runs on.
     static const Catalog& builtIn();
     // A separate catalog of the same entries, made afresh: for comparing one making with another.
     static Catalog make();
 
-    const Image* image(std::string_view name) const;  // nullptr if unknown
-    const Sound* sound(std::string_view name) const;  // nullptr if unknown
-    const Clip* clip(std::string_view name) const;    // nullptr if unknown
+    const Image* image(std::string_view name) const; // nullptr if unknown
+    const Sound* sound(std::string_view name) const; // nullptr if unknown
+    const Clip* clip(std::string_view name) const;   // nullptr if unknown
 
     // Whether an entry exists, without making it: for checking scene files.
     bool hasImage(std::string_view name) const { return images_.find(name) != images_.end(); }
     bool hasSound(std::string_view name) const { return sounds_.find(name) != sounds_.end(); }
     bool hasClip(std::string_view name) const { return clips_.find(name) != clips_.end(); }
 
-    std::vector<std::string> imageNames() const;  // sorted
-    std::vector<std::string> soundNames() const;  // sorted
-    std::vector<std::string> clipNames() const;   // sorted
+    std::vector<std::string> imageNames() const; // sorted
+    std::vector<std::string> soundNames() const; // sorted
+    std::vector<std::string> clipNames() const;  // sorted
 
-private:
+  private:
     template <class T> class Entry {
-    public:
+      public:
         explicit Entry(std::function<T()> make) : make_(std::move(make)) {}
         const T& get() const {
             std::call_once(once_, [this] { value_.emplace(make_()); });
             return *value_;
         }
 
-    private:
+      private:
         std::function<T()> make_;
         mutable std::once_flag once_;
         mutable std::optional<T> value_;
@@ -61,4 +61,4 @@ private:
     Entries<Clip> clips_;
 };
 
-}  // namespace engine::assets
+} // namespace engine::assets

@@ -15,11 +15,12 @@ glm::vec3 blend(const Keyframe& a, const Keyframe& b, float bTime, float time) {
     return glm::mix(a.value, b.value, (time - a.time) / span);
 }
 
-}  // namespace
+} // namespace
 
 glm::vec3 Clip::sample(const Track& track, float time) const {
     if (track.keys.empty())
-        throw std::invalid_argument("clip '" + name + "': track '" + track.path + "' has no keyframes to sample");
+        throw std::invalid_argument("clip '" + name + "': track '" + track.path +
+                                    "' has no keyframes to sample");
     const std::vector<Keyframe>& keys = track.keys;
     if (loop && length > 0) {
         time = std::fmod(time, length);
@@ -43,4 +44,4 @@ glm::vec3 Clip::sample(const Track& track, float time) const {
     return blend(*(next - 1), *next, next->time, time);
 }
 
-}  // namespace engine::assets
+} // namespace engine::assets

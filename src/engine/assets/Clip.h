@@ -8,22 +8,22 @@ namespace engine::assets {
 
 // Which local transform value a track drives.
 enum class Property {
-    Position,       // local position, metres
-    EulerRotation,  // local rotation, Euler angles in degrees
-    Scale,          // local scale factors
+    Position,      // local position, metres
+    EulerRotation, // local rotation, Euler angles in degrees
+    Scale,         // local scale factors
 };
 
 struct Keyframe {
-    float time;       // seconds from the clip's start
-    glm::vec3 value;  // the property's value at that time
+    float time;      // seconds from the clip's start
+    glm::vec3 value; // the property's value at that time
 
     bool operator==(const Keyframe&) const = default;
 };
 
 struct Track {
-    std::string path;            // child path from the animated object: "" = the object itself, "hips/legL"
-    Property property;           // the value it drives
-    std::vector<Keyframe> keys;  // sorted by time
+    std::string path;           // child path from the animated object: "" = the object itself, "hips/legL"
+    Property property;          // the value it drives
+    std::vector<Keyframe> keys; // sorted by time
 
     bool operator==(const Track&) const = default;
 };
@@ -42,4 +42,4 @@ struct Clip {
     bool operator==(const Clip&) const = default;
 };
 
-}  // namespace engine::assets
+} // namespace engine::assets

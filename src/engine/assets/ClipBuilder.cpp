@@ -7,8 +7,12 @@
 
 namespace engine::assets {
 
-float sinTurns(float turns) { return std::sin(2.0f * std::numbers::pi_v<float> * turns); }
-float cosTurns(float turns) { return std::cos(2.0f * std::numbers::pi_v<float> * turns); }
+float sinTurns(float turns) {
+    return std::sin(2.0f * std::numbers::pi_v<float> * turns);
+}
+float cosTurns(float turns) {
+    return std::cos(2.0f * std::numbers::pi_v<float> * turns);
+}
 float liftTurns(float turns) {
     const float c = std::max(0.0f, cosTurns(turns));
     return c * std::sqrt(c);
@@ -22,9 +26,11 @@ ClipBuilder::ClipBuilder(std::string name, float length, bool loop, std::span<co
 }
 
 const rig::Joint& ClipBuilder::joint(std::string_view path) const {
-    const auto found = std::find_if(joints_.begin(), joints_.end(), [&](const rig::Joint& j) { return j.path == path; });
+    const auto found =
+        std::find_if(joints_.begin(), joints_.end(), [&](const rig::Joint& j) { return j.path == path; });
     if (found == joints_.end())
-        throw std::logic_error("clip '" + clip_.name + "' animates '" + std::string(path) + "', which its rig lacks");
+        throw std::logic_error("clip '" + clip_.name + "' animates '" + std::string(path) +
+                               "', which its rig lacks");
     return *found;
 }
 
@@ -41,7 +47,8 @@ ClipBuilder& ClipBuilder::rotateKeys(std::string_view path, std::initializer_lis
 }
 
 ClipBuilder& ClipBuilder::hold(std::string_view path, glm::vec3 degrees) {
-    return keyed(path, Property::EulerRotation, joint(path).rotation, {{0, degrees}, {clip_.length, degrees}});
+    return keyed(path, Property::EulerRotation, joint(path).rotation,
+                 {{0, degrees}, {clip_.length, degrees}});
 }
 
 ClipBuilder& ClipBuilder::restOthers() {
@@ -58,8 +65,8 @@ ClipBuilder& ClipBuilder::moveKeys(std::string_view path, std::initializer_list<
     return keyed(path, Property::Position, joint(path).position, metres);
 }
 
-ClipBuilder& ClipBuilder::sampled(std::string_view path, Property property, glm::vec3 rest, const Offset& offset,
-                                  int keys) {
+ClipBuilder& ClipBuilder::sampled(std::string_view path, Property property, glm::vec3 rest,
+                                  const Offset& offset, int keys) {
     Track track{std::string(path), property, {}};
     for (int i = 0; i <= keys; ++i) {
         const float phase = float(i) / float(keys);
@@ -72,11 +79,14 @@ ClipBuilder& ClipBuilder::sampled(std::string_view path, Property property, glm:
 ClipBuilder& ClipBuilder::keyed(std::string_view path, Property property, glm::vec3 rest,
                                 std::initializer_list<Keyframe> keys) {
     Track track{std::string(path), property, {}};
-    for (const Keyframe& key : keys) track.keys.push_back({key.time, rest + key.value});
+    for (const Keyframe& key : keys)
+        track.keys.push_back({key.time, rest + key.value});
     clip_.tracks.push_back(std::move(track));
     return *this;
 }
 
-Clip ClipBuilder::build() && { return std::move(clip_); }
+Clip ClipBuilder::build() && {
+    return std::move(clip_);
+}
 
-}  // namespace engine::assets
+} // namespace engine::assets

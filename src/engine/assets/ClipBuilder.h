@@ -20,12 +20,13 @@ float liftTurns(float turns);
 // Builds a clip on a rig: each track states the offset from the joint's rest pose, so clips stay in step
 // with the rig's table and a zero offset means the rest pose.
 class ClipBuilder {
-public:
-    using Offset = std::function<glm::vec3(float phase)>;  // phase in turns: 0 at the start, 1 at the end
+  public:
+    using Offset = std::function<glm::vec3(float phase)>; // phase in turns: 0 at the start, 1 at the end
 
     ClipBuilder(std::string name, float length, bool loop, std::span<const rig::Joint> joints);
 
-    // A smooth motion sampled at `keys` even steps (a key at 0 and at the length, so a periodic offset loops).
+    // A smooth motion sampled at `keys` even steps (a key at 0 and at the length, so a periodic offset
+    // loops).
     ClipBuilder& rotate(std::string_view path, const Offset& degrees, int keys = 16);
     ClipBuilder& move(std::string_view path, const Offset& metres, int keys = 16);
     // A posed motion: offsets at given times in seconds.
@@ -39,13 +40,15 @@ public:
 
     Clip build() &&;
 
-private:
+  private:
     const rig::Joint& joint(std::string_view path) const;
-    ClipBuilder& sampled(std::string_view path, Property property, glm::vec3 rest, const Offset& offset, int keys);
-    ClipBuilder& keyed(std::string_view path, Property property, glm::vec3 rest, std::initializer_list<Keyframe> keys);
+    ClipBuilder& sampled(std::string_view path, Property property, glm::vec3 rest, const Offset& offset,
+                         int keys);
+    ClipBuilder& keyed(std::string_view path, Property property, glm::vec3 rest,
+                       std::initializer_list<Keyframe> keys);
 
     Clip clip_;
     std::span<const rig::Joint> joints_;
 };
 
-}  // namespace engine::assets
+} // namespace engine::assets

@@ -11,7 +11,9 @@ namespace {
 
 using namespace synth;
 
-float decay(float t, float seconds) { return std::exp(-t / seconds); }
+float decay(float t, float seconds) {
+    return std::exp(-t / seconds);
+}
 
 // Engine idle: one second holding exactly thirty firing pulses (1470 samples apart) over a hum of whole-hertz
 // partials, so the waveform repeats at the loop point. The car raises its pitch up to about 1.4 on the gas.
@@ -24,11 +26,16 @@ Sound engine() {
         const float tone = (k % 4 == 1 ? 1.06f : 1.0f) * (0.97f + 0.06f * noise.unit());
         Noise burst(100 + std::uint32_t(k));
         // Firings sit half a period off the loop point, which then falls in the quiet between two of them.
-        mix(s, (float(k) + 0.5f) / firings, 0.08f, [=](float t) mutable {
-            const float body = sine(92 * tone * t) + 0.55f * sine(185 * tone * t) + 0.25f * sine(310 * tone * t);
-            const float onset = std::min(1.0f, t / 0.0015f);
-            return strength * onset * (decay(t, 0.011f) * body + 0.35f * decay(t, 0.004f) * burst.bipolar());
-        }, true);
+        mix(
+            s, (float(k) + 0.5f) / firings, 0.08f,
+            [=](float t) mutable {
+                const float body =
+                    sine(92 * tone * t) + 0.55f * sine(185 * tone * t) + 0.25f * sine(310 * tone * t);
+                const float onset = std::min(1.0f, t / 0.0015f);
+                return strength * onset *
+                       (decay(t, 0.011f) * body + 0.35f * decay(t, 0.004f) * burst.bipolar());
+            },
+            true);
     }
     for (std::size_t i = 0; i < s.size(); ++i) {
         const float t = float(i) / rate;
@@ -47,7 +54,8 @@ Sound horn() {
         mix(s, 0, length, [=](float t) {
             const float bend = 1 - 0.02f * decay(t, 0.02f);
             float saw = 0;
-            for (int n = 1; n <= 10; ++n) saw += sine(f * bend * float(n) * t) / float(n);
+            for (int n = 1; n <= 10; ++n)
+                saw += sine(f * bend * float(n) * t) / float(n);
             const float envelope = std::min(1.0f, t / 0.015f) * std::clamp((length - t) / 0.08f, 0.0f, 1.0f);
             return envelope * std::tanh(1.6f * saw);
         });
@@ -67,7 +75,8 @@ Sound click() {
     return finish(s, false, 0.7f);
 }
 
-// A typewriter key: the sharp strike, the ring of the type bar and the platen's knock, then the bar falling back.
+// A typewriter key: the sharp strike, the ring of the type bar and the platen's knock, then the bar falling
+// back.
 Sound typing() {
     const float length = 0.07f;
     Signal s(samplesFor(length));
@@ -89,7 +98,8 @@ float clop(float t, float pitch, Noise& noise) {
            0.3f * decay(t, 0.012f) * sine(1.9f * pitch * t) + 0.6f * decay(t, 0.03f) * sine(115 * t);
 }
 
-// A four-beat walk, one second a round, mixed in as a loop so a hoof ringing over the end comes in at the start.
+// A four-beat walk, one second a round, mixed in as a loop so a hoof ringing over the end comes in at the
+// start.
 Sound hooves() {
     Signal s(rate);
     Noise noise(7);
@@ -97,7 +107,8 @@ Sound hooves() {
     constexpr float pitches[] = {1050, 720, 980, 760};
     constexpr float strengths[] = {1.0f, 0.8f, 0.95f, 0.75f};
     for (int i = 0; i < 4; ++i)
-        mix(s, beats[i], 0.2f, [&, i](float t) { return strengths[i] * clop(t, pitches[i], noise); }, true);
+        mix(
+            s, beats[i], 0.2f, [&, i](float t) { return strengths[i] * clop(t, pitches[i], noise); }, true);
     lowpass(s, 5000, true);
     highpass(s, 60, true);
     return finish(s, true, 0.8f);
@@ -121,7 +132,8 @@ Sound hit() {
     Signal slap(s.size());
     mix(slap, 0, 0.1f, [&](float t) { return decay(t, 0.025f) * noise.bipolar(); });
     lowpass(slap, 700);
-    for (std::size_t i = 0; i < s.size(); ++i) s[i] += 1.5f * slap[i];
+    for (std::size_t i = 0; i < s.size(); ++i)
+        s[i] += 1.5f * slap[i];
     return finish(s, false, 0.85f);
 }
 
@@ -155,7 +167,7 @@ Sound explosion() {
     return finish(s, false, 0.89f);
 }
 
-}  // namespace
+} // namespace
 
 void addEffectSounds(Makers<Sound>& out) {
     out.emplace_back("engine", engine);
@@ -167,4 +179,4 @@ void addEffectSounds(Makers<Sound>& out) {
     out.emplace_back("explosion", explosion);
 }
 
-}  // namespace engine::assets
+} // namespace engine::assets

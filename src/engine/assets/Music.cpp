@@ -16,7 +16,7 @@ using namespace synth;
 
 // The menu tune: eight bars at 120 beats a minute, 16 seconds, mixed as a loop so that notes ringing past
 // the end sound over the start and the last bar leads back into the first.
-constexpr float beat = 0.5f;  // seconds
+constexpr float beat = 0.5f; // seconds
 constexpr int bars = 8;
 constexpr float length = bars * 4 * beat;
 
@@ -26,39 +26,47 @@ struct Chord {
 };
 
 constexpr std::array<Chord, bars> progression{
-    Chord{36, {60, 64, 67}},  // C
-    Chord{43, {59, 62, 67}},  // G
-    Chord{45, {60, 64, 69}},  // Am
-    Chord{41, {60, 65, 69}},  // F
-    Chord{36, {60, 64, 67}},  // C
-    Chord{43, {59, 62, 67}},  // G
-    Chord{41, {60, 65, 69}},  // F
-    Chord{43, {59, 62, 67}},  // G
+    Chord{36, {60, 64, 67}}, // C
+    Chord{43, {59, 62, 67}}, // G
+    Chord{45, {60, 64, 69}}, // Am
+    Chord{41, {60, 65, 69}}, // F
+    Chord{36, {60, 64, 67}}, // C
+    Chord{43, {59, 62, 67}}, // G
+    Chord{41, {60, 65, 69}}, // F
+    Chord{43, {59, 62, 67}}, // G
 };
 
 // The tune in eighth notes, one bar per line: a note name, or "-" to let the last note ring on.
-constexpr const char* melody =
-    "C5 E5 G5 - E5 - G5 A5 "
-    "G5 - D5 - B4 - D5 - "
-    "C5 E5 A5 - G5 - E5 - "
-    "F5 - A5 - G5 F5 E5 D5 "
-    "E5 - G5 - C6 - B5 A5 "
-    "G5 - D5 G5 B5 - A5 G5 "
-    "A5 - F5 - C5 - F5 A5 "
-    "G5 - F5 - D5 - B4 -";
+constexpr const char* melody = "C5 E5 G5 - E5 - G5 A5 "
+                               "G5 - D5 - B4 - D5 - "
+                               "C5 E5 A5 - G5 - E5 - "
+                               "F5 - A5 - G5 F5 E5 D5 "
+                               "E5 - G5 - C6 - B5 A5 "
+                               "G5 - D5 G5 B5 - A5 G5 "
+                               "A5 - F5 - C5 - F5 A5 "
+                               "G5 - F5 - D5 - B4 -";
 
 int midiNote(const std::string& name) {
-    static constexpr std::array<int, 7> steps{9, 11, 0, 2, 4, 5, 7};  // A B C D E F G
-    if (name.size() < 2 || name[0] < 'A' || name[0] > 'G') throw std::logic_error("tune has a bad note '" + name + "'");
+    static constexpr std::array<int, 7> steps{9, 11, 0, 2, 4, 5, 7}; // A B C D E F G
+    if (name.size() < 2 || name[0] < 'A' || name[0] > 'G')
+        throw std::logic_error("tune has a bad note '" + name + "'");
     const bool sharp = name[1] == '#';
     const int octave = name[sharp ? 2 : 1] - '0';
     return 12 * (octave + 1) + steps[std::size_t(name[0] - 'A')] + (sharp ? 1 : 0);
 }
 
-float frequency(int midi) { return 440.0f * std::exp2(float(midi - 69) / 12.0f); }
-float decay(float t, float seconds) { return std::exp(-t / seconds); }
-float attack(float t) { return std::min(1.0f, t * 250.0f); }  // 4 ms
-float release(float t, float length, float perSecond) { return std::clamp((length - t) * perSecond, 0.0f, 1.0f); }
+float frequency(int midi) {
+    return 440.0f * std::exp2(float(midi - 69) / 12.0f);
+}
+float decay(float t, float seconds) {
+    return std::exp(-t / seconds);
+}
+float attack(float t) {
+    return std::min(1.0f, t * 250.0f);
+} // 4 ms
+float release(float t, float length, float perSecond) {
+    return std::clamp((length - t) * perSecond, 0.0f, 1.0f);
+}
 
 // A bell-like lead: a sine whose brightness (frequency modulation) fades faster than its loudness.
 // Voices keep their decays as running products, called once per sample in order.
@@ -70,22 +78,25 @@ auto bell(float f, float length) {
 }
 
 auto marimba(float f, float length) {
-    return [=, body = Decay(0.25f), knock = Decay(0.05f)](float t) mutable {
-        return attack(t) * release(t, length, 20.0f) * (body.next() * sine(f * t) + 0.3f * knock.next() * sine(4 * f * t));
+    return [=, body = Decay(0.25f), knock = Decay(0.05f), low = Oscillator(f),
+            high = Oscillator(4 * f)](float t) mutable {
+        return attack(t) * release(t, length, 20.0f) *
+               (body.next() * low.next() + 0.3f * knock.next() * high.next());
     };
 }
 
 auto pluckBass(float f, float length) {
-    return [=, body = Decay(0.28f)](float t) mutable {
+    return [=, body = Decay(0.28f), first = Oscillator(f), second = Oscillator(2 * f),
+            third = Oscillator(3 * f)](float t) mutable {
         return attack(t) * release(t, length, 20.0f) * body.next() *
-               (sine(f * t) + 0.5f * sine(2 * f * t) + 0.15f * sine(3 * f * t));
+               (first.next() + 0.5f * second.next() + 0.15f * third.next());
     };
 }
 
 void addMelody(Signal& s) {
     std::istringstream notes(melody);
     std::string token;
-    std::vector<std::pair<int, int>> starts;  // (eighth, midi)
+    std::vector<std::pair<int, int>> starts; // (eighth, midi)
     for (int eighth = 0; notes >> token; ++eighth)
         if (token != "-") starts.emplace_back(eighth, midiNote(token));
     for (std::size_t i = 0; i < starts.size(); ++i) {
@@ -93,7 +104,9 @@ void addMelody(Signal& s) {
         const float held = std::min(float(next - starts[i].first) * beat / 2, 2 * beat);
         const float f = frequency(starts[i].second);
         auto voice = bell(f, held + 0.25f);
-        mix(s, float(starts[i].first) * beat / 2, held + 0.25f, [&](float t) { return 0.5f * voice(t); }, true);
+        mix(
+            s, float(starts[i].first) * beat / 2, held + 0.25f, [&](float t) { return 0.5f * voice(t); },
+            true);
     }
 }
 
@@ -104,10 +117,12 @@ void addBand(Signal& s) {
             const float at = float(bar * 4 + b) * beat;
             const float bassNote = frequency(chord.root + (b % 2 == 1 ? 7 : 0));
             auto bass = pluckBass(bassNote, 0.45f);
-            mix(s, at, 0.45f, [&](float t) { return 0.5f * bass(t); }, true);
+            mix(
+                s, at, 0.45f, [&](float t) { return 0.5f * bass(t); }, true);
             for (int tone : chord.tones) {
                 auto stab = marimba(frequency(tone), 0.4f);
-                mix(s, at + beat / 2, 0.4f, [&](float t) { return 0.16f * stab(t); }, true);
+                mix(
+                    s, at + beat / 2, 0.4f, [&](float t) { return 0.16f * stab(t); }, true);
             }
         }
     }
@@ -118,29 +133,39 @@ void addDrums(Signal& s) {
     for (int b = 0; b < bars * 4; ++b) {
         const float at = float(b) * beat;
         if (b % 2 == 0) {
-            mix(s, at, 0.2f, [](float t) {
-                const float sweep = 50 * t + 100 * 0.03f * (1 - decay(t, 0.03f));  // 150 Hz falling to 50 Hz
-                return 0.55f * attack(t) * decay(t, 0.09f) * sine(sweep);
-            }, true);
+            mix(
+                s, at, 0.2f,
+                [](float t) {
+                    const float sweep =
+                        50 * t + 100 * 0.03f * (1 - decay(t, 0.03f)); // 150 Hz falling to 50 Hz
+                    return 0.55f * attack(t) * decay(t, 0.09f) * sine(sweep);
+                },
+                true);
         } else {
             Signal snare(samplesFor(0.2f));
             mix(snare, 0, 0.2f, [&](float t) { return decay(t, 0.05f) * noise.bipolar(); });
             highpass(snare, 1500);
-            mix(s, at, 0.2f, [&](float t) {
-                return 0.22f * snare[std::min(snare.size() - 1, samplesFor(t))] + 0.15f * decay(t, 0.03f) * sine(190 * t);
-            }, true);
+            mix(
+                s, at, 0.2f,
+                [&](float t) {
+                    return 0.22f * snare[std::min(snare.size() - 1, samplesFor(t))] +
+                           0.15f * decay(t, 0.03f) * sine(190 * t);
+                },
+                true);
         }
         for (float off : {0.0f, beat / 2}) {
             Signal hat(samplesFor(0.05f));
             mix(hat, 0, 0.05f, [&](float t) { return decay(t, 0.012f) * noise.bipolar(); });
             highpass(hat, 6000);
             const float level = off > 0 ? 0.12f : 0.07f;
-            mix(s, at + off, 0.05f, [&](float t) { return level * hat[std::min(hat.size() - 1, samplesFor(t))]; }, true);
+            mix(
+                s, at + off, 0.05f,
+                [&](float t) { return level * hat[std::min(hat.size() - 1, samplesFor(t))]; }, true);
         }
     }
 }
 
-}  // namespace
+} // namespace
 
 void addMusic(Makers<Sound>& out) {
     out.emplace_back("music", [] {
@@ -153,4 +178,4 @@ void addMusic(Makers<Sound>& out) {
     });
 }
 
-}  // namespace engine::assets
+} // namespace engine::assets

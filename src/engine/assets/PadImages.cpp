@@ -11,7 +11,7 @@ namespace engine::assets {
 namespace {
 
 using glm::vec2;
-constexpr int padSize = 128;  // pixels, square
+constexpr int padSize = 128; // pixels, square
 constexpr vec2 mid{64, 64};
 
 const auto white = linearGradient({0, 30}, {0, 100}, hex(0xffffff), hex(0xe3e8ee));
@@ -20,16 +20,24 @@ void gasPedal(Canvas& c, Rgba base) {
     const auto pedal = [](vec2 p) { return sdf::box(p, {64, 62}, {19, 32}, 9); };
     drawShape(c, around({64, 62}, vec2(19, 32)), pedal, white, padSymbolLook(base));
     for (float y : {42.0f, 54.0f, 66.0f, 78.0f})
-        c.fill(around({64, y}, vec2(12, 2.5f)), [=](vec2 p) { return sdf::box(p, {64, y}, {12, 2.5f}, 2.5f); },
-               withAlpha(shade(base, 0.7f), 0.8f));
+        c.fill(
+            around({64, y}, vec2(12, 2.5f)),
+            [=](vec2 p) {
+                return sdf::box(p, {64, y}, {12, 2.5f}, 2.5f);
+            },
+            withAlpha(shade(base, 0.7f), 0.8f));
 }
 
 void brakePedal(Canvas& c, Rgba base) {
     const auto pedal = [](vec2 p) { return sdf::box(p, {64, 64}, {32, 22}, 9); };
     drawShape(c, around({64, 64}, vec2(32, 22)), pedal, white, padSymbolLook(base));
     for (float x : {42.0f, 53.0f, 64.0f, 75.0f, 86.0f})
-        c.fill(around({x, 64}, vec2(2.5f, 13)), [=](vec2 p) { return sdf::box(p, {x, 64}, {2.5f, 13}, 2.5f); },
-               withAlpha(shade(base, 0.7f), 0.8f));
+        c.fill(
+            around({x, 64}, vec2(2.5f, 13)),
+            [=](vec2 p) {
+                return sdf::box(p, {x, 64}, {2.5f, 13}, 2.5f);
+            },
+            withAlpha(shade(base, 0.7f), 0.8f));
 }
 
 // The parking-brake sign: a P in a circle between two brackets.
@@ -49,8 +57,10 @@ void handbrake(Canvas& c, Rgba base) {
 void arrow(Canvas& c, Rgba base, bool pointsLeft) {
     std::array<vec2, 7> corners{vec2{30, 64}, {62, 33}, {62, 51}, {97, 51}, {97, 77}, {62, 77}, {62, 95}};
     if (!pointsLeft)
-        for (vec2& v : corners) v.x = padSize - v.x;
-    drawShape(c, around(mid, 36), [&](vec2 p) { return sdf::polygon(p, corners) - 3; }, white, padSymbolLook(base));
+        for (vec2& v : corners)
+            v.x = padSize - v.x;
+    drawShape(
+        c, around(mid, 36), [&](vec2 p) { return sdf::polygon(p, corners) - 3; }, white, padSymbolLook(base));
 }
 
 void letter(Canvas& c, Rgba base, const char* text) {
@@ -70,15 +80,22 @@ void lever(Canvas& c, Rgba base, float tilt) {
     const vec2 pivot{64, 92};
     const vec2 tip = pivot + 54.0f * vec2(-std::sin(tilt), -std::cos(tilt));
     const Look look = padSymbolLook(base);
-    drawShape(c, around({64, 96}, vec2(32, 9)), [](vec2 p) { return sdf::box(p, {64, 96}, {32, 9}, 6); },
-              linearGradient({0, 87}, {0, 105}, hex(0xd0d6dc), hex(0x8a949e)), look);
-    drawShape(c, grow(Rect{glm::min(pivot, tip), glm::max(pivot, tip)}, 6),
-              [&](vec2 p) { return sdf::capsule(p, pivot, tip, 5); },
-              linearGradient(tip - vec2(5, 0), tip + vec2(5, 0), hex(0xf4f6f8), hex(0x9aa4ae)), look);
-    drawShape(c, around(tip, 16), [&](vec2 p) { return sdf::circle(p, tip, 15); },
-              radialGradient(tip - vec2(5, 6), 20, hex(0xff7a6b), hex(0xb71c1c)), look);
-    c.fill(around(tip - vec2(5, 6), 6), [&](vec2 p) { return sdf::circle(p, tip - vec2(5, 6), 4.5f); },
-           hex(0xffffff, 0.7f), 1.5f);
+    drawShape(
+        c, around({64, 96}, vec2(32, 9)),
+        [](vec2 p) {
+            return sdf::box(p, {64, 96}, {32, 9}, 6);
+        },
+        linearGradient({0, 87}, {0, 105}, hex(0xd0d6dc), hex(0x8a949e)), look);
+    drawShape(
+        c, grow(Rect{glm::min(pivot, tip), glm::max(pivot, tip)}, 6),
+        [&](vec2 p) { return sdf::capsule(p, pivot, tip, 5); },
+        linearGradient(tip - vec2(5, 0), tip + vec2(5, 0), hex(0xf4f6f8), hex(0x9aa4ae)), look);
+    drawShape(
+        c, around(tip, 16), [&](vec2 p) { return sdf::circle(p, tip, 15); },
+        radialGradient(tip - vec2(5, 6), 20, hex(0xff7a6b), hex(0xb71c1c)), look);
+    c.fill(
+        around(tip - vec2(5, 6), 6), [&](vec2 p) { return sdf::circle(p, tip - vec2(5, 6), 4.5f); },
+        hex(0xffffff, 0.7f), 1.5f);
 }
 
 void horn(Canvas& c, Rgba base) {
@@ -90,7 +107,9 @@ void horn(Canvas& c, Rgba base) {
     const Look look = padSymbolLook(base);
     drawShape(c, Rect{{26, 34}, {90, 94}}, trumpet, white, look);
     for (float r : {18.0f, 30.0f}) {
-        const auto wave = [r](vec2 p) { return sdf::intersect(sdf::ring(p, {80, 64}, r, 3.5f), 80 + r * 0.55f - p.x); };
+        const auto wave = [r](vec2 p) {
+            return sdf::intersect(sdf::ring(p, {80, 64}, r, 3.5f), 80 + r * 0.55f - p.x);
+        };
         drawShape(c, around({80, 64}, r + 5), wave, white, look);
     }
 }
@@ -102,10 +121,14 @@ void camera(Canvas& c, Rgba base, vec2 at, float scale) {
         const float shape = sdf::unite(sdf::box(q, {0, 4}, {28, 18}, 6), sdf::box(q, {-12, -17}, {10, 6}, 3));
         return shape * scale;
     };
-    drawShape(c, around(at, 34 * scale), body, white, Look{shade(base, 0.4f), 3.5f * std::sqrt(scale), hex(0, 0.3f), {0, 3}, 2.5f});
-    c.fill(around(at, 14 * scale), [=](vec2 p) { return sdf::circle(p, at + vec2(0, 4 * scale), 12 * scale); }, shade(base, 0.5f));
-    c.fill(around(at, 14 * scale), [=](vec2 p) { return sdf::circle(p, at + vec2(-2, 2) * scale, 5 * scale); },
-           hex(0xbfe3ff, 0.9f));
+    drawShape(c, around(at, 34 * scale), body, white,
+              Look{shade(base, 0.4f), 3.5f * std::sqrt(scale), hex(0, 0.3f), {0, 3}, 2.5f});
+    c.fill(
+        around(at, 14 * scale), [=](vec2 p) { return sdf::circle(p, at + vec2(0, 4 * scale), 12 * scale); },
+        shade(base, 0.5f));
+    c.fill(
+        around(at, 14 * scale), [=](vec2 p) { return sdf::circle(p, at + vec2(-2, 2) * scale, 5 * scale); },
+        hex(0xbfe3ff, 0.9f));
 }
 
 void cameraInside(Canvas& c, Rgba base) {
@@ -131,18 +154,34 @@ void cameraOutside(Canvas& c, Rgba base) {
     const std::array<vec2, 4> rear{vec2{47, 64}, {54, 52}, {62, 52}, {62, 64}};
     const std::array<vec2, 4> front{vec2{66, 64}, {66, 52}, {74, 52}, {82, 64}};
     for (const auto* window : {&rear, &front})
-        c.fill(Rect{{44, 50}, {84, 66}}, [&](vec2 p) { return sdf::polygon(p, *window) - 1; }, shade(base, 0.75f));
+        c.fill(
+            Rect{{44, 50}, {84, 66}}, [&](vec2 p) { return sdf::polygon(p, *window) - 1; },
+            shade(base, 0.75f));
     for (float x : {42.0f, 82.0f}) {
-        drawShape(c, around({x, 86}, 11), [=](vec2 p) { return sdf::circle(p, {x, 86}, 10); }, hex(0x37474f), look);
-        c.fill(around({x, 86}, 5), [=](vec2 p) { return sdf::circle(p, {x, 86}, 4); }, hex(0xcfd8dc));
+        drawShape(
+            c, around({x, 86}, 11),
+            [=](vec2 p) {
+                return sdf::circle(p, {x, 86}, 10);
+            },
+            hex(0x37474f), look);
+        c.fill(
+            around({x, 86}, 5),
+            [=](vec2 p) {
+                return sdf::circle(p, {x, 86}, 4);
+            },
+            hex(0xcfd8dc));
     }
     camera(c, base, {94, 30}, 0.45f);
 }
 
 void pauseBars(Canvas& c, Rgba base) {
     for (float x : {50.0f, 78.0f})
-        drawShape(c, around({x, 64}, vec2(9, 25)), [=](vec2 p) { return sdf::box(p, {x, 64}, {9, 25}, 4); }, white,
-                  padSymbolLook(base));
+        drawShape(
+            c, around({x, 64}, vec2(9, 25)),
+            [=](vec2 p) {
+                return sdf::box(p, {x, 64}, {9, 25}, 4);
+            },
+            white, padSymbolLook(base));
 }
 
 struct Pad {
@@ -167,7 +206,7 @@ constexpr std::array pads{
     Pad{"pause", 0xffa000, pauseBars},
 };
 
-}  // namespace
+} // namespace
 
 void addPadImages(Makers<Image>& out) {
     for (const Pad& pad : pads)
@@ -179,4 +218,4 @@ void addPadImages(Makers<Image>& out) {
         });
 }
 
-}  // namespace engine::assets
+} // namespace engine::assets

@@ -18,11 +18,11 @@
 namespace engine::assets::rig {
 
 struct Joint {
-    std::string_view path;  // child path from the animated object
-    glm::vec3 position;     // local position at rest, metres
-    glm::vec3 rotation;     // local Euler rotation at rest, degrees
-    glm::vec3 centre;       // where the limb's primitive sits in the joint's frame, metres
-    glm::vec3 size;         // the limb primitive's extents (a box, or a capsule along y), metres
+    std::string_view path; // child path from the animated object
+    glm::vec3 position;    // local position at rest, metres
+    glm::vec3 rotation;    // local Euler rotation at rest, degrees
+    glm::vec3 centre;      // where the limb's primitive sits in the joint's frame, metres
+    glm::vec3 size;        // the limb primitive's extents (a box, or a capsule along y), metres
 };
 
 // A courier, pedestrian or shop boy, 1.8 m tall. Limbs hang along -y from their joints.
@@ -55,7 +55,7 @@ inline constexpr std::array joints{
 
 // Where a carried pizza box sits, in the torso's frame, in "pizzawalk" and "pizzaidle".
 inline constexpr glm::vec3 carryPoint{0, 0.44f, 0.42f};
-}  // namespace humanoid
+} // namespace humanoid
 
 // A horse, 1.65 m at the withers. Legs hang along -y; the neck and head run along their local +y.
 namespace horse {
@@ -86,7 +86,7 @@ inline constexpr std::array joints{
     Joint{shinBR, {0, -0.55f, 0}, {0, 0, 0}, {0, -0.27f, 0}, {0.12f, 0.55f, 0.14f}},
     Joint{tail, {0, 0.2f, -0.86f}, {20, 0, 0}, {0, -0.3f, 0}, {0.1f, 0.6f, 0.1f}},
 };
-}  // namespace horse
+} // namespace horse
 
 // A tracked excavator. The game swings "body" about y itself, so no clip drives it; the arm runs along its
 // segments' local +y: the boom up and forward, the stick down from the boom's tip, then the bucket.
@@ -103,6 +103,6 @@ inline constexpr std::array joints{
     Joint{stick, {0, 2.6f, 0}, {100, 0, 0}, {0, 0.9f, 0}, {0.24f, 1.8f, 0.3f}},
     Joint{bucket, {0, 1.8f, 0}, {30, 0, 0}, {0, 0.3f, 0.15f}, {0.8f, 0.6f, 0.55f}},
 };
-}  // namespace excavator
+} // namespace excavator
 
-}  // namespace engine::assets::rig
+} // namespace engine::assets::rig

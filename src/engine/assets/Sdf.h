@@ -10,7 +10,9 @@
 
 namespace engine::assets::sdf {
 
-inline float circle(glm::vec2 p, glm::vec2 centre, float radius) { return glm::length(p - centre) - radius; }
+inline float circle(glm::vec2 p, glm::vec2 centre, float radius) {
+    return glm::length(p - centre) - radius;
+}
 
 // A box of half-size `half` with corners rounded by `radius`.
 inline float box(glm::vec2 p, glm::vec2 centre, glm::vec2 half, float radius = 0) {
@@ -44,14 +46,19 @@ inline float polygon(glm::vec2 p, std::span<const glm::vec2> v) {
         const glm::vec2 e = v[j] - v[i], w = p - v[i];
         const glm::vec2 b = w - e * std::clamp(glm::dot(w, e) / glm::dot(e, e), 0.0f, 1.0f);
         d = std::min(d, glm::dot(b, b));
-        if ((v[i].y > p.y) != (v[j].y > p.y) && p.x < (v[j].x - v[i].x) * (p.y - v[i].y) / (v[j].y - v[i].y) + v[i].x)
+        if ((v[i].y > p.y) != (v[j].y > p.y) &&
+            p.x < (v[j].x - v[i].x) * (p.y - v[i].y) / (v[j].y - v[i].y) + v[i].x)
             inside = !inside;
     }
     return inside ? -std::sqrt(d) : std::sqrt(d);
 }
 
-inline float unite(float a, float b) { return std::min(a, b); }
-inline float intersect(float a, float b) { return std::max(a, b); }
+inline float unite(float a, float b) {
+    return std::min(a, b);
+}
+inline float intersect(float a, float b) {
+    return std::max(a, b);
+}
 
 // `p` turned by -angle about `centre`: draw a shape rotated by +angle (radians, clockwise on screen).
 inline glm::vec2 rotated(glm::vec2 p, glm::vec2 centre, float angle) {
@@ -60,4 +67,4 @@ inline glm::vec2 rotated(glm::vec2 p, glm::vec2 centre, float angle) {
     return centre + glm::vec2(c * d.x + s * d.y, -s * d.x + c * d.y);
 }
 
-}  // namespace engine::assets::sdf
+} // namespace engine::assets::sdf

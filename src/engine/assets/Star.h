@@ -18,4 +18,4 @@ inline std::array<glm::vec2, 10> starCorners(glm::vec2 centre, float outer, floa
     return corners;
 }
 
-}  // namespace engine::assets
+} // namespace engine::assets

@@ -25,7 +25,8 @@ struct GlyphSource {
 
 constexpr std::array glyphSources{
     GlyphSource{'A', 4.4f, "0,6 2.2,0 4.4,6; 0.8,4 3.6,4"},
-    GlyphSource{'B', 4, "0,3 0,0 2.2,0 a:2.2,1.5,1.5,1.5,-90,90 0,3; 0,3 2.4,3 a:2.4,4.5,1.6,1.5,-90,90 0,6 0,3"},
+    GlyphSource{'B', 4,
+                "0,3 0,0 2.2,0 a:2.2,1.5,1.5,1.5,-90,90 0,3; 0,3 2.4,3 a:2.4,4.5,1.6,1.5,-90,90 0,6 0,3"},
     GlyphSource{'C', 4, "a:2.2,3,2.2,3,-45,-315"},
     GlyphSource{'D', 4.2f, "0,0 0,6 1.6,6 a:1.6,3,2.6,3,90,-90 0,0"},
     GlyphSource{'E', 3.6f, "3.6,0 0,0 0,6 3.6,6; 0,3 3,3"},
@@ -94,7 +95,8 @@ Glyph parse(const GlyphSource& source) {
                 }
                 constexpr int steps = 14;
                 for (int i = 0; i <= steps; ++i) {
-                    const float a = (v[4] + (v[5] - v[4]) * float(i) / steps) * std::numbers::pi_v<float> / 180;
+                    const float a =
+                        (v[4] + (v[5] - v[4]) * float(i) / steps) * std::numbers::pi_v<float> / 180;
                     points.emplace_back(v[0] + v[2] * std::cos(a), v[1] + v[3] * std::sin(a));
                 }
             } else {
@@ -106,7 +108,8 @@ Glyph parse(const GlyphSource& source) {
                 points.push_back(p);
             }
         }
-        for (std::size_t i = 1; i < points.size(); ++i) glyph.segments.emplace_back(points[i - 1], points[i]);
+        for (std::size_t i = 1; i < points.size(); ++i)
+            glyph.segments.emplace_back(points[i - 1], points[i]);
     }
     return glyph;
 }
@@ -114,7 +117,8 @@ Glyph parse(const GlyphSource& source) {
 const Glyph& glyph(char c) {
     static const std::array<Glyph, 128> glyphs = [] {
         std::array<Glyph, 128> table{};
-        for (const GlyphSource& source : glyphSources) table[std::size_t(source.c)] = parse(source);
+        for (const GlyphSource& source : glyphSources)
+            table[std::size_t(source.c)] = parse(source);
         return table;
     }();
     const unsigned char u = static_cast<unsigned char>(c);
@@ -123,14 +127,15 @@ const Glyph& glyph(char c) {
     return glyphs[u];
 }
 
-constexpr float tracking = 1.5f;  // units between glyphs
+constexpr float tracking = 1.5f; // units between glyphs
 
-}  // namespace
+} // namespace
 
 float textWidth(std::string_view text, const TextStyle& style) {
     const float unit = style.height / 6;
     float width = 0;
-    for (char c : text) width += glyph(c).width + tracking;
+    for (char c : text)
+        width += glyph(c).width + tracking;
     if (!text.empty()) width -= tracking;
     return width * unit + 2 * (style.weight * unit + style.outlineWidth);
 }
@@ -138,7 +143,8 @@ float textWidth(std::string_view text, const TextStyle& style) {
 void drawText(Canvas& canvas, std::string_view text, glm::vec2 centre, const TextStyle& style) {
     const float unit = style.height / 6;
     const float stroke = style.weight * unit;
-    const glm::vec2 origin(centre.x - textWidth(text, style) / 2 + stroke + style.outlineWidth, centre.y - style.height / 2);
+    const glm::vec2 origin(centre.x - textWidth(text, style) / 2 + stroke + style.outlineWidth,
+                           centre.y - style.height / 2);
 
     // Every glyph's shadow, then every outline, then every fill, so no outline covers a neighbour's letter.
     const auto pass = [&](float widen, glm::vec2 offset, const auto& paint, float soft) {
@@ -149,7 +155,8 @@ void drawText(Canvas& canvas, std::string_view text, glm::vec2 centre, const Tex
             const auto distance = [&](glm::vec2 p) {
                 const glm::vec2 q = (p - at) / unit;
                 float d = 1e9f;
-                for (const auto& [a, b] : g.segments) d = std::min(d, sdf::capsule(q, a, b, 0));
+                for (const auto& [a, b] : g.segments)
+                    d = std::min(d, sdf::capsule(q, a, b, 0));
                 return d * unit - stroke - widen;
             };
             const Rect box{at + glm::vec2(0, -0.7f) * unit, at + glm::vec2(g.width, 7) * unit};
@@ -158,9 +165,12 @@ void drawText(Canvas& canvas, std::string_view text, glm::vec2 centre, const Tex
         }
     };
     const auto flat = [](Rgba colour) { return [colour](glm::vec2) { return colour; }; };
-    if (style.shadow.a > 0) pass(style.outlineWidth, style.shadowOffset, flat(style.shadow), style.shadowSoft);
-    if (style.outline.a > 0 && style.outlineWidth > 0) pass(style.outlineWidth, {0, 0}, flat(style.outline), 0.5f);
-    pass(0, {0, 0}, linearGradient(origin, origin + glm::vec2(0, style.height), style.top, style.bottom), 0.5f);
+    if (style.shadow.a > 0)
+        pass(style.outlineWidth, style.shadowOffset, flat(style.shadow), style.shadowSoft);
+    if (style.outline.a > 0 && style.outlineWidth > 0)
+        pass(style.outlineWidth, {0, 0}, flat(style.outline), 0.5f);
+    pass(0, {0, 0}, linearGradient(origin, origin + glm::vec2(0, style.height), style.top, style.bottom),
+         0.5f);
 }
 
-}  // namespace engine::assets
+} // namespace engine::assets

@@ -7,14 +7,17 @@ namespace engine::assets::synth {
 
 namespace {
 
-float poleCoefficient(float cutoffHz) { return 1.0f - std::exp(-2.0f * std::numbers::pi_v<float> * cutoffHz / rate); }
+float poleCoefficient(float cutoffHz) {
+    return 1.0f - std::exp(-2.0f * std::numbers::pi_v<float> * cutoffHz / rate);
+}
 
-}  // namespace
+} // namespace
 
 const std::array<float, 4097>& sineTable() {
     static const std::array<float, 4097> table = [] {
         std::array<float, 4097> t{};
-        for (std::size_t i = 0; i < t.size(); ++i) t[i] = float(std::sin(2.0 * std::numbers::pi * double(i) / 4096.0));
+        for (std::size_t i = 0; i < t.size(); ++i)
+            t[i] = float(std::sin(2.0 * std::numbers::pi * double(i) / 4096.0));
         return t;
     }();
     return table;
@@ -25,19 +28,23 @@ void lowpass(Signal& s, float cutoffHz, bool circular) {
     float y = 0;
     // A loop is run through twice: the first pass only settles the filter on the loop's own tail.
     if (circular)
-        for (float x : s) y += a * (x - y);
-    for (float& x : s) x = y += a * (x - y);
+        for (float x : s)
+            y += a * (x - y);
+    for (float& x : s)
+        x = y += a * (x - y);
 }
 
 void highpass(Signal& s, float cutoffHz, bool circular) {
     Signal low = s;
     lowpass(low, cutoffHz, circular);
-    for (std::size_t i = 0; i < s.size(); ++i) s[i] -= low[i];
+    for (std::size_t i = 0; i < s.size(); ++i)
+        s[i] -= low[i];
 }
 
 Sound finish(const Signal& s, bool loopable, float peak) {
     float loudest = 0;
-    for (float x : s) loudest = std::max(loudest, std::abs(x));
+    for (float x : s)
+        loudest = std::max(loudest, std::abs(x));
     const float gain = loudest > 0 ? peak * 32767.0f / loudest : 0.0f;
     // A one-shot starts and ends in silence, so neither end clicks; a loop's ends already meet.
     const float fadeIn = loopable ? 0 : 0.0005f * rate, fadeOut = loopable ? 0 : 0.005f * rate;
@@ -51,4 +58,4 @@ Sound finish(const Signal& s, bool loopable, float peak) {
     return sound;
 }
 
-}  // namespace engine::assets::synth
+} // namespace engine::assets::synth

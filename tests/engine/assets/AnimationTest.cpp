@@ -29,14 +29,18 @@ const Track& track(const Clip& c, std::string_view path, Property p = Property::
 }
 
 // One component of a track, sampled evenly over the clip.
-std::vector<float> curve(const Clip& c, std::string_view path, int axis, Property p = Property::EulerRotation) {
+std::vector<float> curve(const Clip& c, std::string_view path, int axis,
+                         Property p = Property::EulerRotation) {
     std::vector<float> out;
-    for (int i = 0; i < 64; ++i) out.push_back(c.sample(track(c, path, p), c.length * float(i) / 64)[axis]);
+    for (int i = 0; i < 64; ++i)
+        out.push_back(c.sample(track(c, path, p), c.length * float(i) / 64)[axis]);
     return out;
 }
 
 float correlation(const std::vector<float>& a, const std::vector<float>& b) {
-    const auto mean = [](const std::vector<float>& v) { return std::accumulate(v.begin(), v.end(), 0.0f) / float(v.size()); };
+    const auto mean = [](const std::vector<float>& v) {
+        return std::accumulate(v.begin(), v.end(), 0.0f) / float(v.size());
+    };
     const float ma = mean(a), mb = mean(b);
     float ab = 0, aa = 0, bb = 0;
     for (std::size_t i = 0; i < a.size(); ++i) {
@@ -47,7 +51,9 @@ float correlation(const std::vector<float>& a, const std::vector<float>& b) {
     return ab / std::sqrt(aa * bb);
 }
 
-float range(const std::vector<float>& v) { return *std::max_element(v.begin(), v.end()) - *std::min_element(v.begin(), v.end()); }
+float range(const std::vector<float>& v) {
+    return *std::max_element(v.begin(), v.end()) - *std::min_element(v.begin(), v.end());
+}
 
 struct ClipOnRig {
     const char* name;
@@ -56,12 +62,22 @@ struct ClipOnRig {
 };
 
 const ClipOnRig clips[] = {
-    {"walk", hu::joints, true},           {"run", hu::joints, true},          {"idle", hu::joints, true},
-    {"pizzawalk", hu::joints, true},      {"pizzaidle", hu::joints, true},    {"death", hu::joints, false},
-    {"idlebaba", hu::joints, true},       {"Idle", ho::joints, true},         {"Tarsus", ho::joints, true},
-    {"Trot", ho::joints, true},           {"horse/walk", ho::joints, true},   {"horse/run", ho::joints, true},
-    {"horse/idle", ho::joints, true},     {"horse/pizzawalk", ho::joints, true},
-    {"horse/pizzaidle", ho::joints, true}, {"Take 001", ex::joints, false},
+    {"walk", hu::joints, true},
+    {"run", hu::joints, true},
+    {"idle", hu::joints, true},
+    {"pizzawalk", hu::joints, true},
+    {"pizzaidle", hu::joints, true},
+    {"death", hu::joints, false},
+    {"idlebaba", hu::joints, true},
+    {"Idle", ho::joints, true},
+    {"Tarsus", ho::joints, true},
+    {"Trot", ho::joints, true},
+    {"horse/walk", ho::joints, true},
+    {"horse/run", ho::joints, true},
+    {"horse/idle", ho::joints, true},
+    {"horse/pizzawalk", ho::joints, true},
+    {"horse/pizzaidle", ho::joints, true},
+    {"Take 001", ex::joints, false},
 };
 
 TEST(Animation, EveryClipDrivesJointsOfItsRigWithOrderedKeys) {
@@ -71,12 +87,14 @@ TEST(Animation, EveryClipDrivesJointsOfItsRigWithOrderedKeys) {
         EXPECT_EQ(c.loop, e.loops) << e.name;
         ASSERT_FALSE(c.tracks.empty()) << e.name;
         for (const Track& t : c.tracks) {
-            const bool known = std::any_of(e.joints.begin(), e.joints.end(), [&](const rig::Joint& j) { return j.path == t.path; });
+            const bool known = std::any_of(e.joints.begin(), e.joints.end(),
+                                           [&](const rig::Joint& j) { return j.path == t.path; });
             EXPECT_TRUE(known) << e.name << " drives " << t.path << ", which its rig lacks";
             ASSERT_FALSE(t.keys.empty()) << e.name << " " << t.path;
             EXPECT_GE(t.keys.front().time, 0) << e.name << " " << t.path;
             EXPECT_LE(t.keys.back().time, c.length + 1e-5f) << e.name << " " << t.path;
-            for (std::size_t k = 1; k < t.keys.size(); ++k) EXPECT_LT(t.keys[k - 1].time, t.keys[k].time) << e.name << " " << t.path;
+            for (std::size_t k = 1; k < t.keys.size(); ++k)
+                EXPECT_LT(t.keys[k - 1].time, t.keys[k].time) << e.name << " " << t.path;
             // A loop must come back to where it began, or the limb jumps at every repeat.
             if (c.loop) {
                 const glm::vec3 d = c.sample(t, 0) - c.sample(t, c.length - 1e-4f);
@@ -90,9 +108,10 @@ TEST(Animation, EveryClipDrivesJointsOfItsRigWithOrderedKeys) {
 // every joint and place the root joint, or a limb stays where the previous clip left it.
 TEST(Animation, FigureClipsPoseEveryJoint) {
     for (const ClipOnRig& e : clips) {
-        if (e.joints.data() == ex::joints.data()) continue;  // the excavator's body is the game's to swing
+        if (e.joints.data() == ex::joints.data()) continue; // the excavator's body is the game's to swing
         const Clip& c = clip(e.name);
-        for (const rig::Joint& j : e.joints) EXPECT_NO_THROW(track(c, j.path)) << e.name << " leaves " << j.path;
+        for (const rig::Joint& j : e.joints)
+            EXPECT_NO_THROW(track(c, j.path)) << e.name << " leaves " << j.path;
         EXPECT_NO_THROW(track(c, e.joints[0].path, Property::Position)) << e.name;
     }
 }
@@ -126,13 +145,15 @@ TEST(Animation, CarryingHoldsBothArmsForward) {
     for (const char* name : {"pizzawalk", "pizzaidle"}) {
         const Clip& c = clip(name);
         for (std::string_view arm : {hu::armL, hu::armR})
-            for (float x : curve(c, arm, 0)) EXPECT_LT(x, -45) << name << " " << arm;
+            for (float x : curve(c, arm, 0))
+                EXPECT_LT(x, -45) << name << " " << arm;
     }
 }
 
 TEST(Animation, SecondFigureWavesWithARaisedArm) {
     const Clip& c = clip("idlebaba");
-    for (float z : curve(c, hu::armR, 2)) EXPECT_GT(z, 120);
+    for (float z : curve(c, hu::armR, 2))
+        EXPECT_GT(z, 120);
     EXPECT_GT(range(curve(c, hu::forearmR, 2)), 30);
 }
 
@@ -157,7 +178,8 @@ TEST(Animation, TrotIsQuickerThanTheWalkAndMovesDiagonalPairsTogether) {
     // so no two legs move together.
     const Track& fore = track(walk, ho::legFL);
     std::vector<float> foreLater;
-    for (int i = 0; i < 64; ++i) foreLater.push_back(walk.sample(fore, walk.length * (float(i) / 64 + 0.25f)).x);
+    for (int i = 0; i < 64; ++i)
+        foreLater.push_back(walk.sample(fore, walk.length * (float(i) / 64 + 0.25f)).x);
     const auto hindL = curve(walk, ho::legBL, 0);
     EXPECT_GT(correlation(foreLater, hindL), 0.99f);
     EXPECT_LT(std::abs(correlation(curve(walk, ho::legFL, 0), hindL)), 0.1f);
@@ -168,7 +190,8 @@ TEST(Animation, DiggingClipLastsItsLengthAndComesBackToRest) {
     EXPECT_FALSE(c.loop);
     EXPECT_FLOAT_EQ(c.length, 3.5f);
     // The game swings the body itself; the clip must leave it alone.
-    EXPECT_TRUE(std::none_of(c.tracks.begin(), c.tracks.end(), [](const Track& t) { return t.path == ex::body; }));
+    EXPECT_TRUE(
+        std::none_of(c.tracks.begin(), c.tracks.end(), [](const Track& t) { return t.path == ex::body; }));
     for (const rig::Joint& j : ex::joints) {
         if (j.path == ex::body) continue;
         const Track& t = track(c, j.path);
@@ -183,5 +206,5 @@ TEST(Animation, DiggingClipLastsItsLengthAndComesBackToRest) {
     EXPECT_GT(range(curve(c, ex::bucket, 0)), 60);
 }
 
-}  // namespace
-}  // namespace engine::assets
+} // namespace
+} // namespace engine::assets

@@ -16,7 +16,7 @@ struct Case {
     const char* what;
     bool loop;
     float time;
-    float expected;  // x; y is twice and z minus x in the keys
+    float expected; // x; y is twice and z minus x in the keys
 };
 
 // Keys at 0, 1 and 2 seconds with x = 0, 10, 30 on a clip of 2 seconds.
@@ -36,7 +36,8 @@ const Case spanning[] = {
 
 TEST(ClipSample, InterpolatesLinearlyAndWrapsLoops) {
     for (const Case& c : spanning) {
-        const Clip clip = makeClip(c.loop, {{0, vec3(0, 0, 0)}, {1, vec3(10, 20, -10)}, {2, vec3(30, 60, -30)}}, 2);
+        const Clip clip =
+            makeClip(c.loop, {{0, vec3(0, 0, 0)}, {1, vec3(10, 20, -10)}, {2, vec3(30, 60, -30)}}, 2);
         const vec3 v = clip.sample(clip.tracks[0], c.time);
         EXPECT_NEAR(v.x, c.expected, 1e-4f) << c.what;
         EXPECT_NEAR(v.y, 2 * c.expected, 1e-4f) << c.what;
@@ -63,7 +64,8 @@ TEST(ClipSample, LoopsBlendAcrossTheirEndWhenKeysStopShort) {
 
 TEST(ClipSample, SingleKeyIsConstant) {
     const Clip clip = makeClip(true, {{0.3f, vec3(1, 2, 3)}}, 1);
-    for (float t : {-2.0f, 0.0f, 0.3f, 0.9f, 5.5f}) EXPECT_EQ(clip.sample(clip.tracks[0], t), vec3(1, 2, 3)) << t;
+    for (float t : {-2.0f, 0.0f, 0.3f, 0.9f, 5.5f})
+        EXPECT_EQ(clip.sample(clip.tracks[0], t), vec3(1, 2, 3)) << t;
 }
 
 TEST(ClipSample, TrackWithoutKeysIsAnErrorNamingIt) {
@@ -77,5 +79,5 @@ TEST(ClipSample, TrackWithoutKeysIsAnErrorNamingIt) {
     }
 }
 
-}  // namespace
-}  // namespace engine::assets
+} // namespace
+} // namespace engine::assets

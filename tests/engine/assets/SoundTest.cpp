@@ -11,7 +11,7 @@ namespace {
 struct Expected {
     const char* name;
     bool loops;
-    float minLength, maxLength;  // seconds
+    float minLength, maxLength; // seconds
 };
 
 const Expected sounds[] = {
@@ -20,7 +20,7 @@ const Expected sounds[] = {
     {"music", true, 15.5f, 16.5f},
     {"horn", false, 0.3f, 1.5f},
     {"click", false, 0.01f, 0.1f},
-    {"typing", false, 0.02f, 0.1f},  // one plays per character, a tenth of a second apart
+    {"typing", false, 0.02f, 0.1f}, // one plays per character, a tenth of a second apart
     {"hit", false, 0.1f, 1.0f},
     {"explosion", false, 1.0f, 4.0f},
 };
@@ -72,8 +72,10 @@ TEST(Sounds, LoopsJoinSeamlessly) {
         const auto at = [&](long i) { return float(v[std::size_t(((i % n) + n) % n)]); };
         const auto step = [&](long i) { return std::abs(at(i) - at(i - 1)); };
         float seam = 0, around = 0;
-        for (long i = -1; i <= 2; ++i) seam = std::max(seam, step(i));
-        for (long i = 3; i <= 60; ++i) around = std::max({around, step(i), step(-i)});
+        for (long i = -1; i <= 2; ++i)
+            seam = std::max(seam, step(i));
+        for (long i = 3; i <= 60; ++i)
+            around = std::max({around, step(i), step(-i)});
         EXPECT_LE(seam, 1.5f * around + 50) << e.name << ": the loop clicks where it repeats";
     }
 }
@@ -83,12 +85,14 @@ TEST(Sounds, EngineNoteIsSteadyThroughItsLoop) {
     const std::vector<std::int16_t>& v = sound("engine").samples;
     const auto rms = [&](std::size_t from, std::size_t to) {
         double e = 0;
-        for (std::size_t i = from; i < to; ++i) e += double(v[i]) * v[i];
+        for (std::size_t i = from; i < to; ++i)
+            e += double(v[i]) * v[i];
         return std::sqrt(e / double(to - from));
     };
     const double whole = rms(0, v.size());
-    for (int q = 0; q < 4; ++q) EXPECT_NEAR(rms(v.size() * q / 4, v.size() * (q + 1) / 4), whole, 0.2 * whole) << q;
+    for (int q = 0; q < 4; ++q)
+        EXPECT_NEAR(rms(v.size() * q / 4, v.size() * (q + 1) / 4), whole, 0.2 * whole) << q;
 }
 
-}  // namespace
-}  // namespace engine::assets
+} // namespace
+} // namespace engine::assets
