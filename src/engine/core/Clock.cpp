@@ -15,6 +15,7 @@ int Clock::beginFrame(float unscaledDeltaTime) {
         fixedAccumulator_ -= kFixedDeltaTime;
         ++steps;
     }
+    fixedSteps_ = steps;
     return steps;
 }
 

@@ -22,6 +22,9 @@ public:
 
     // Starts a frame of the given real duration; returns how many fixed steps it needs.
     int beginFrame(float unscaledDeltaTime);
+    // The fixed steps of the frame begun last: 0 in a frame too short for one, which work due in the
+    // physics phase must still run in.
+    int fixedStepsThisFrame() const { return fixedSteps_; }
     void levelLoaded() { levelLoadTime_ = time_; }
 
 private:
@@ -32,6 +35,7 @@ private:
     double realTime_ = 0.0;
     double levelLoadTime_ = 0.0;
     double fixedAccumulator_ = 0.0;
+    int fixedSteps_ = 0;
     std::uint64_t frameCount_ = 0;
 };
 
