@@ -14,8 +14,8 @@ engine::PreferenceStore makeStore(const RuntimeOptions& o, engine::Log& log) {
 
 bool assetExists(engine::FieldKind kind, const std::string& name) {
     const auto& catalog = engine::assets::Catalog::builtIn();
-    if (kind == engine::FieldKind::AudioClip) return catalog.sound(name) != nullptr;
-    return catalog.image(name) != nullptr;
+    if (kind == engine::FieldKind::AudioClip) return catalog.hasSound(name);
+    return catalog.hasImage(name);
 }
 } // namespace
 

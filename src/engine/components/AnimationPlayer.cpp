@@ -9,7 +9,17 @@
 namespace engine {
 
 void AnimationPlayer::describe(Schema<AnimationPlayer>& s) {
-    s.field("clips", &AnimationPlayer::clips).field("clip", &AnimationPlayer::clip);
+    s.field("clips", &AnimationPlayer::clips)
+        .field("clip", &AnimationPlayer::clip)
+        .field("catalogPrefix", &AnimationPlayer::catalogPrefix);
+}
+
+const assets::Clip* AnimationPlayer::find(std::string_view name) const {
+    if (!holds(name)) return nullptr;
+    const auto& catalog = assets::Catalog::builtIn();
+    if (!catalogPrefix.empty())
+        if (const assets::Clip* c = catalog.clip(catalogPrefix + std::string(name))) return c;
+    return catalog.clip(name);
 }
 
 bool AnimationPlayer::holds(std::string_view name) const {
@@ -17,8 +27,7 @@ bool AnimationPlayer::holds(std::string_view name) const {
 }
 
 float AnimationPlayer::clipLength(std::string_view name) const {
-    if (!holds(name)) return 0.0f;
-    const assets::Clip* c = assets::Catalog::builtIn().clip(name);
+    const assets::Clip* c = find(name);
     return c ? c->length : 0.0f;
 }
 
@@ -37,7 +46,7 @@ bool AnimationPlayer::crossFade(std::string_view name, float fadeLength) { retur
 
 bool AnimationPlayer::begin(std::string_view name, float fadeLength) {
     lastRequested_ = std::string(name);
-    const assets::Clip* c = holds(name) ? assets::Catalog::builtIn().clip(name) : nullptr;
+    const assets::Clip* c = find(name);
     if (!c) {
         engine().log().write("The animation clip \"" + std::string(name) + "\" is not held by " + gameObject().path());
         return false;

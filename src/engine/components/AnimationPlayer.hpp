@@ -18,6 +18,7 @@ public:
 
     std::vector<std::string> clips; // names of the catalog clips this player holds
     std::string clip;               // played when the object is created, if set
+    std::string catalogPrefix;      // looked up first: "horse/" plays "horse/walk" for "walk"
 
     // Jumps to the start of a clip. Returns false (and logs) if the player does not hold it.
     bool play(std::string_view name);
@@ -37,6 +38,7 @@ public:
 
 private:
     bool begin(std::string_view name, float fadeLength);
+    const assets::Clip* find(std::string_view name) const;
     void apply();
     Transform* bone(const std::string& path);
 
