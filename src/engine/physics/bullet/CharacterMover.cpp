@@ -46,6 +46,13 @@ struct DeepestContact : btCollisionWorld::ContactResultCallback {
 
 } // namespace
 
+btScalar CharacterMover::travelTo(const QueryHit& hit, const btVector3& direction) const {
+    // Stop a skin short of the surface measured along its normal, not along the motion, so that a
+    // slanted approach ends as far from a wall as a straight one.
+    const btScalar facing = std::max<btScalar>(-direction.dot(hit.normal), btScalar(1e-3));
+    return std::max<btScalar>(0, hit.distance - character_.desc.skinWidth / facing);
+}
+
 CharacterMover::CharacterMover(btCollisionWorld& world, const CharacterRec& character)
     : world_(world), character_(character),
       shape_(*static_cast<const btConvexShape*>(character.capsule->built.shape.get())),
@@ -56,12 +63,21 @@ CharacterMover::Outcome CharacterMover::move(const btVector3& from, const btVect
     const btVector3 start = depenetrate(from);
     const btScalar vertical = displacement.dot(kUp);
     const btVector3 horizontal = displacement - kUp * vertical;
-    const bool canStep = character_.grounded && horizontal.length() > kMinMove && character_.desc.stepOffset > 0;
+    // Standing a skin above the ground, the capsule's bottom clears a ledge of the step offset when
+    // raised by the step offset less the skin.
+    const btScalar stepUp = std::max<btScalar>(0, character_.desc.stepOffset - character_.desc.skinWidth);
+    const bool canStep = character_.grounded && horizontal.length() > kMinMove && stepUp > 0;
 
-    Attempt result = attempt(start, horizontal, vertical, canStep ? character_.desc.stepOffset : 0);
-    const bool climbed = (result.position - start).dot(kUp) > std::max<btScalar>(vertical, 0) + kRiseTolerance;
-    if (canStep && climbed && result.ground && !walkable(result.ground->normal) && !isLedge(*result.ground))
-        result = attempt(start, horizontal, vertical, 0);
+    Attempt plain = attempt(start, horizontal, vertical, 0);
+    if (!canStep || !plain.result.sides) return {plain.position, std::move(plain.result)};
+
+    // Blocked sideways: try again raised by a step. That counts when it climbs onto something walkable
+    // within the step offset, or when it meets nothing raised: the round bottom then works its way
+    // closer to a stair's edge than the plain pass's skin allows, until it can come down on it.
+    Attempt stepped = attempt(start, horizontal, vertical, stepUp);
+    const bool climbed = (stepped.position - start).dot(kUp) > std::max<btScalar>(vertical, 0) + kRiseTolerance;
+    const bool counts = climbed ? stepped.ground && steppedOnto(*stepped.ground, start) : !stepped.result.sides;
+    Attempt& result = counts ? stepped : plain;
     return {result.position, std::move(result.result)};
 }
 
@@ -85,7 +101,7 @@ btScalar CharacterMover::moveAlong(Attempt& attempt, const btVector3& direction,
         attempt.position += direction * length;
         return length;
     }
-    const btScalar travel = std::max<btScalar>(0, hit->distance - character_.desc.skinWidth);
+    const btScalar travel = travelTo(*hit, direction);
     attempt.position += direction * travel;
     record(attempt, *hit, direction, travel);
     attempt.result.above = true;
@@ -104,18 +120,16 @@ void CharacterMover::slide(Attempt& attempt, const btVector3& motion) const {
             attempt.position += remaining;
             return;
         }
-        const btScalar travel = std::max<btScalar>(0, hit->distance - character_.desc.skinWidth);
+        const btScalar travel = travelTo(*hit, direction);
         attempt.position += direction * travel;
         record(attempt, *hit, direction, travel);
         attempt.result.sides = true;
 
-        // What is too steep to walk up is a wall: slide along it level instead of up it.
-        btVector3 plane = hit->normal;
-        if (!walkable(plane)) {
-            plane.setY(0);
-            if (plane.length2() < btScalar(1e-8)) return;
-            plane.normalize();
-        }
+        // Everything met sideways is a wall to slide along level. Slopes and steps are climbed by the
+        // up and down passes instead: a contact normal cannot tell the edge of a ledge from a slope.
+        btVector3 plane(hit->normal.x(), 0, hit->normal.z());
+        if (plane.length2() < btScalar(1e-8)) return;
+        plane.normalize();
         btVector3 rest = remaining - direction * travel;
         rest -= plane * rest.dot(plane);
         // Between two walls, follow the crease instead of bouncing from one into the other.
@@ -138,7 +152,8 @@ void CharacterMover::lower(Attempt& attempt, btScalar drop, btScalar snap) const
         attempt.position -= kUp * drop;
         return;
     }
-    const btScalar travel = std::max<btScalar>(0, hit->distance - character_.desc.skinWidth);
+    // Settle a skin above the ground, rising a little if a climb left it closer.
+    const btScalar travel = hit->distance - character_.desc.skinWidth;
     attempt.position -= kUp * travel;
     record(attempt, *hit, -kUp, travel);
     attempt.result.grounded = true;
@@ -161,6 +176,14 @@ void CharacterMover::record(Attempt& attempt, const QueryHit& hit, const btVecto
     hits.push_back({collider.id, collider.user, collider.body ? collider.body->id : BodyId{},
                     collider.body ? collider.body->user : nullptr, toGlm(hit.point), toGlm(hit.normal),
                     toGlm(direction), travel});
+}
+
+// A raised capsule can come down on the edge of a ledge higher than the step offset, or on a slope too
+// steep to walk; neither is a step.
+bool CharacterMover::steppedOnto(const QueryHit& ground, const btVector3& start) const {
+    const btScalar feet = start.dot(kUp) - character_.desc.height / 2 - character_.desc.skinWidth;
+    if (ground.point.dot(kUp) - feet > character_.desc.stepOffset + kRiseTolerance) return false;
+    return walkable(ground.normal) || isLedge(ground);
 }
 
 bool CharacterMover::walkable(const btVector3& normal) const { return normal.dot(kUp) >= cosSlope_ - 1e-4f; }

@@ -10,10 +10,11 @@
 
 namespace engine::physics::bullet {
 
-// One move of a character: an up pass (the step offset), a side pass that slides along what it meets,
-// and a down pass that lowers the step again and keeps a grounded character on the ground. A climb
-// that ends on a slope too steep to walk is done again without the step. Bodies are obstacles like
-// anything else: the character never pushes them.
+// One move of a character: a side pass that slides along whatever it meets as along walls, and a down
+// pass that keeps a grounded character on the ground. When the side pass is blocked, the move is tried
+// again raised by the step offset (an up pass first, and the down pass lowering it again), which is
+// how steps and walkable slopes are climbed. Bodies are obstacles like anything else: the character
+// never pushes them.
 class CharacterMover {
 public:
     CharacterMover(btCollisionWorld& world, const CharacterRec& character);
@@ -35,8 +36,10 @@ private:
     btScalar moveAlong(Attempt& attempt, const btVector3& direction, btScalar length) const;
     void slide(Attempt& attempt, const btVector3& motion) const;
     void lower(Attempt& attempt, btScalar drop, btScalar snap) const;
+    btScalar travelTo(const QueryHit& hit, const btVector3& direction) const;
     std::optional<QueryHit> sweepFrom(const btVector3& from, const btVector3& direction, btScalar length) const;
     void record(Attempt& attempt, const QueryHit& hit, const btVector3& direction, btScalar travel) const;
+    bool steppedOnto(const QueryHit& ground, const btVector3& start) const;
     bool walkable(const btVector3& normal) const;
     bool isLedge(const QueryHit& hit) const;
     btVector3 depenetrate(btVector3 position) const;
