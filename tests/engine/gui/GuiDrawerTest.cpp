@@ -5,7 +5,7 @@
 #include "engine/gui/ImGuiBackend.hpp"
 #include "engine/render/Screenshot.hpp"
 #include "engine/render/TextureCache.hpp"
-#include "engine/render/Window.hpp"
+#include "../render/SharedTestWindow.hpp"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,6 @@
 #include <imgui.h>
 
 #include <array>
-#include <cstdlib>
 #include <functional>
 #include <map>
 #include <memory>
@@ -26,8 +25,8 @@ constexpr glm::ivec2 kSize{320, 200};
 class GuiDrawer : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no DISPLAY: run under xvfb-run to draw real frames";
-        window_ = std::make_unique<render::Window>(render::WindowOptions{"gui test", kSize, false, true, false});
+        window_ = render::sharedTestWindow(kSize);
+        if (window_ == nullptr) GTEST_SKIP() << "no DISPLAY: run under xvfb-run to draw real frames";
         textures_ = std::make_unique<render::TextureCache>([this](std::string_view name) -> const render::ImageView* {
             const auto found = images_.find(std::string(name));
             return found == images_.end() ? nullptr : &found->second;
@@ -37,7 +36,6 @@ protected:
     void TearDown() override {
         backend_.reset();
         textures_.reset();
-        window_.reset();
     }
 
     std::vector<std::uint8_t> draw(const ImmediateGui& gui) {
@@ -62,7 +60,7 @@ protected:
     std::array<std::uint8_t, 4> green_{0, 255, 0, 255};
     std::map<std::string, render::ImageView> images_{
         {"halves", {2, 1, halves_.data()}}, {"red", {1, 1, red_.data()}}, {"green", {1, 1, green_.data()}}};
-    std::unique_ptr<render::Window> window_;
+    render::Window* window_ = nullptr;
     std::unique_ptr<render::TextureCache> textures_;
     std::unique_ptr<ImGuiBackend> backend_;
 };

@@ -4,14 +4,13 @@
 #include "engine/render/GlRenderer.hpp"
 #include "engine/render/Screenshot.hpp"
 #include "engine/render/TextureCache.hpp"
-#include "engine/render/Window.hpp"
+#include "SharedTestWindow.hpp"
 
 #include <gtest/gtest.h>
 
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <array>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -73,8 +72,8 @@ CameraView camera(ClearMode clear = ClearMode::SolidColor) {
 class RenderSmoke : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no DISPLAY: run under xvfb-run to draw real frames";
-        window_ = std::make_unique<Window>(WindowOptions{"render smoke test", kSize, false, true, false});
+        window_ = sharedTestWindow(kSize);
+        if (window_ == nullptr) GTEST_SKIP() << "no DISPLAY: run under xvfb-run to draw real frames";
         textures_ = std::make_unique<TextureCache>([this](std::string_view name) -> const ImageView* {
             return name == "halves" ? &halves_ : nullptr;
         });
@@ -90,7 +89,7 @@ protected:
     // A 2 x 1 image: left pixel blue, right pixel yellow.
     std::array<std::uint8_t, 8> halvesPixels_{0, 0, 255, 255, 255, 255, 0, 255};
     ImageView halves_{2, 1, halvesPixels_.data()};
-    std::unique_ptr<Window> window_;
+    Window* window_ = nullptr;
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<GlRenderer> renderer_;
 };
