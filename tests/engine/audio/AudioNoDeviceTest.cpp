@@ -9,7 +9,7 @@ namespace {
 
 const bool kNoDriver = (setenv("ALSOFT_DRIVERS", "none-such", 1), true);
 
-INSTANTIATE_TEST_SUITE_P(NoDevice, AudioBehaviour, ::testing::Values(Output::Default));
+INSTANTIATE_TEST_SUITE_P(NoDevice, AudioBehaviour, ::testing::Values(Output::Default), outputName);
 
 TEST(AudioNoDevice, FallsBackToSilenceAndSaysWhy) {
     ASSERT_TRUE(kNoDriver);

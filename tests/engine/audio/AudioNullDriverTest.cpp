@@ -15,7 +15,7 @@ namespace {
 // Before any OpenAL call: the driver list is read once per process.
 const bool kNullDriver = (setenv("ALSOFT_DRIVERS", "null", 1), true);
 
-INSTANTIATE_TEST_SUITE_P(NullDriver, AudioBehaviour, ::testing::Values(Output::Default, Output::Silent));
+INSTANTIATE_TEST_SUITE_P(NullDriver, AudioBehaviour, ::testing::Values(Output::Default, Output::Silent), outputName);
 
 TEST(AudioNullDriver, OpensTheDriverUnlessToldToStaySilent) {
     ASSERT_TRUE(kNullDriver);
