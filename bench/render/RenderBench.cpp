@@ -3,14 +3,12 @@
 // display (run under xvfb-run on machines without one).
 
 #include "TownScene.hpp"
-
 #include "engine/render/GlRenderer.hpp"
 #include "engine/render/TextureCache.hpp"
 #include "engine/render/Window.hpp"
 
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdlib>
 #include <vector>
@@ -34,15 +32,18 @@ void BM_TownFrame(benchmark::State& state) {
     for (auto _ : state) {
         const auto begin = std::chrono::steady_clock::now();
         // Drive down the street so culling and fog see a moving view.
-        scene.cameras[0].position = start + glm::vec3(0.0f, 0.0f, 0.05f * static_cast<float>(frameMs.size() % 400));
+        scene.cameras[0].position =
+            start + glm::vec3(0.0f, 0.0f, 0.05f * static_cast<float>(frameMs.size() % 400));
         renderer.draw(scene, window.drawableSize());
         window.swap();
         glFinish();
-        frameMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
+        frameMs.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
     }
     std::sort(frameMs.begin(), frameMs.end());
     const auto percentile = [&frameMs](double p) {
-        return frameMs[std::min(frameMs.size() - 1, static_cast<std::size_t>(p * static_cast<double>(frameMs.size())))];
+        return frameMs[std::min(frameMs.size() - 1,
+                                static_cast<std::size_t>(p * static_cast<double>(frameMs.size())))];
     };
     state.counters["median_ms"] = percentile(0.5);
     state.counters["p99_ms"] = percentile(0.99);

@@ -4,14 +4,15 @@
 // right-handed (a default listener faces -Z). Flipping Z maps one onto the other
 // and keeps right on the right.
 
+#include <array>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include <array>
-
 namespace engine::audio {
 
-inline glm::vec3 toAlSpace(const glm::vec3& world) { return {world.x, world.y, -world.z}; }
+inline glm::vec3 toAlSpace(const glm::vec3& world) {
+    return {world.x, world.y, -world.z};
+}
 
 // OpenAL's listener orientation: the "at" vector, then the "up" vector.
 inline std::array<float, 6> alOrientation(const glm::quat& rotation) {

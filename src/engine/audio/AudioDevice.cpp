@@ -4,7 +4,6 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
-
 #include <algorithm>
 #include <stdexcept>
 
@@ -51,7 +50,8 @@ AudioDevice::~AudioDevice() {
     if (isSilent()) return;
     for (auto& [id, s] : sources_) {
         stopVoice(s.voice);
-        for (Voice& v : s.oneShots) stopVoice(v);
+        for (Voice& v : s.oneShots)
+            stopVoice(v);
         if (s.voice.source != 0) alDeleteSources(1, &s.voice.source);
     }
     for (auto& [name, clip] : clips_) {
@@ -73,8 +73,8 @@ void AudioDevice::loadClip(const std::string& name, std::span<const std::int16_t
     if (!isSilent() && !samples.empty()) {
         alGetError();
         alGenBuffers(1, &clip.buffer);
-        alBufferData(clip.buffer, AL_FORMAT_MONO16, samples.data(), static_cast<ALsizei>(samples.size_bytes()),
-                     sampleRate);
+        alBufferData(clip.buffer, AL_FORMAT_MONO16, samples.data(),
+                     static_cast<ALsizei>(samples.size_bytes()), sampleRate);
         if (alGetError() != AL_NO_ERROR) {
             alDeleteBuffers(1, &clip.buffer);
             clip.buffer = 0; // keeps its timing, plays silent
@@ -106,7 +106,8 @@ void AudioDevice::destroySource(SourceId id) {
 AudioDevice::Source& AudioDevice::source(SourceId id) {
     const auto found = sources_.find(id);
     if (found == sources_.end()) {
-        throw std::invalid_argument("audio: source " + std::to_string(id) + " was destroyed or never created");
+        throw std::invalid_argument("audio: source " + std::to_string(id) +
+                                    " was destroyed or never created");
     }
     return found->second;
 }
@@ -150,7 +151,8 @@ void AudioDevice::update(SourceId id, const SourceSettings& settings) {
     }
 }
 
-void AudioDevice::startVoice(Voice& voice, const Clip& clip, const SourceSettings& settings, float gainScale) {
+void AudioDevice::startVoice(Voice& voice, const Clip& clip, const SourceSettings& settings,
+                             float gainScale) {
     voice.clip = &clip;
     voice.pitch = std::max(settings.pitch, kLowestPitch);
     voice.gainScale = gainScale;
@@ -197,7 +199,9 @@ void AudioDevice::stop(SourceId id) {
     s.oneShots.clear();
 }
 
-bool AudioDevice::isPlaying(SourceId id) const { return voicePlaying(source(id).voice); }
+bool AudioDevice::isPlaying(SourceId id) const {
+    return voicePlaying(source(id).voice);
+}
 
 bool AudioDevice::playOneShot(SourceId id, std::string_view clip, float volumeScale) {
     Source& s = source(id);

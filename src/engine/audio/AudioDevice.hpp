@@ -4,11 +4,10 @@
 // silent: every call still succeeds and sources still start, loop and end on
 // time, so the game behaves the same with or without a sound card.
 
-#include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
-
 #include <chrono>
 #include <cstdint>
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <map>
 #include <optional>
 #include <span>
@@ -37,7 +36,7 @@ using SourceId = std::uint32_t; // 0 is never a source
 
 // OpenAL keeps one current context per process, so keep one device at a time.
 class AudioDevice {
-public:
+  public:
     explicit AudioDevice(Output output = Output::Default);
     ~AudioDevice();
     AudioDevice(const AudioDevice&) = delete;
@@ -73,7 +72,7 @@ public:
     void setMasterGain(float gain);
     float masterGain() const { return masterGain_; }
 
-private:
+  private:
     using Clock = std::chrono::steady_clock;
     struct Clip {
         unsigned buffer = 0; // 0 when silent

@@ -2,9 +2,8 @@
 
 #include "engine/render/TextureCache.hpp"
 
-#include <imgui.h>
-
 #include <cstdint>
+#include <imgui.h>
 
 namespace engine::gui {
 namespace {
@@ -19,7 +18,8 @@ ImVec2 toPoints(const glm::vec2& pixels, const ImVec2& pixelsPerPoint) {
 
 // Labels and boxes are laid out upright by ImGui and then turned by the GUI matrix
 // vertex by vertex, so a rotated GUI turns them like its textures.
-void transformSince(ImDrawList& list, int firstVertex, const glm::mat3& matrix, const ImVec2& pixelsPerPoint) {
+void transformSince(ImDrawList& list, int firstVertex, const glm::mat3& matrix,
+                    const ImVec2& pixelsPerPoint) {
     for (int i = firstVertex; i < list.VtxBuffer.Size; ++i) {
         ImVec2& pos = list.VtxBuffer[i].pos;
         const glm::vec2 pixels(pos.x * pixelsPerPoint.x, pos.y * pixelsPerPoint.y);
@@ -32,8 +32,8 @@ void drawTexture(const GuiCommand& command, render::TextureCache& textures, ImDr
     const std::array<glm::vec2, 4> c = corners(command);
     const auto id = reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(textures.texture(command.name)));
     list.AddImageQuad(id, toPoints(c[0], pixelsPerPoint), toPoints(c[1], pixelsPerPoint),
-                      toPoints(c[2], pixelsPerPoint), toPoints(c[3], pixelsPerPoint), ImVec2(0, 0), ImVec2(1, 0),
-                      ImVec2(1, 1), ImVec2(0, 1), packed(command.color));
+                      toPoints(c[2], pixelsPerPoint), toPoints(c[3], pixelsPerPoint), ImVec2(0, 0),
+                      ImVec2(1, 0), ImVec2(1, 1), ImVec2(0, 1), packed(command.color));
 }
 
 void drawLabel(const GuiCommand& command, ImDrawList& list, const ImVec2& pixelsPerPoint) {
@@ -62,9 +62,15 @@ void drawGui(const ImmediateGui& gui, render::TextureCache& textures, ImDrawList
     const ImVec2 pixelsPerPoint(scale.x > 0.0f ? scale.x : 1.0f, scale.y > 0.0f ? scale.y : 1.0f);
     for (const GuiCommand* command : gui.drawOrder()) {
         switch (command->kind) {
-        case CommandKind::Texture: drawTexture(*command, textures, list, pixelsPerPoint); break;
-        case CommandKind::Label: drawLabel(*command, list, pixelsPerPoint); break;
-        case CommandKind::Box: drawBox(*command, list, pixelsPerPoint); break;
+        case CommandKind::Texture:
+            drawTexture(*command, textures, list, pixelsPerPoint);
+            break;
+        case CommandKind::Label:
+            drawLabel(*command, list, pixelsPerPoint);
+            break;
+        case CommandKind::Box:
+            drawBox(*command, list, pixelsPerPoint);
+            break;
         }
     }
 }

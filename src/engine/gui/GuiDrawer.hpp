@@ -12,7 +12,8 @@ namespace engine::gui {
 
 // Draws a frame's recorded GUI commands into an ImGui draw list, back to front by
 // depth, textures from the renderer's cache. GUI pixels are drawable pixels; they
-// are turned into ImGui's points here, so high-DPI screens line up.
+// are turned into ImGui's points here, so high-DPI screens line up. Call between
+// ImGuiBackend::newFrame() and render(), with the GL context of the cache current.
 void drawGui(const ImmediateGui& gui, render::TextureCache& textures, ImDrawList& list);
 
 } // namespace engine::gui

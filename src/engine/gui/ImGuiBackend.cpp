@@ -4,14 +4,14 @@
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
 #include <imgui.h>
-
 #include <stdexcept>
 
 namespace engine::gui {
 
 ImGuiBackend::ImGuiBackend(SDL_Window* window, void* glContext) {
     if (ImGui::GetCurrentContext() != nullptr) {
-        throw std::logic_error("GUI backend created while another one is alive: ImGui has one current context");
+        throw std::logic_error(
+            "GUI backend created while another one is alive: ImGui has one current context");
     }
     IMGUI_CHECKVERSION();
     ImGui::CreateContext();
@@ -36,7 +36,9 @@ ImGuiBackend::~ImGuiBackend() {
     ImGui::DestroyContext();
 }
 
-void ImGuiBackend::processEvent(const SDL_Event& event) { ImGui_ImplSDL2_ProcessEvent(&event); }
+void ImGuiBackend::processEvent(const SDL_Event& event) {
+    ImGui_ImplSDL2_ProcessEvent(&event);
+}
 
 void ImGuiBackend::newFrame() {
     ImGui_ImplOpenGL3_NewFrame();

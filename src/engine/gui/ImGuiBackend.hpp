@@ -8,7 +8,7 @@ namespace engine::gui {
 // Dear ImGui on the SDL2 and OpenGL 3 backends for one window. Owns the ImGui
 // context; one backend per process at a time, as ImGui keeps a current context.
 class ImGuiBackend {
-public:
+  public:
     ImGuiBackend(SDL_Window* window, void* glContext);
     ~ImGuiBackend();
     ImGuiBackend(const ImGuiBackend&) = delete;

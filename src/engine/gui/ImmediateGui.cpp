@@ -8,9 +8,11 @@ namespace engine::gui {
 std::array<glm::vec2, 4> corners(const GuiCommand& command) {
     const Rect& r = command.rect;
     const std::array<glm::vec2, 4> local{glm::vec2(r.x, r.y), glm::vec2(r.x + r.width, r.y),
-                                         glm::vec2(r.x + r.width, r.y + r.height), glm::vec2(r.x, r.y + r.height)};
+                                         glm::vec2(r.x + r.width, r.y + r.height),
+                                         glm::vec2(r.x, r.y + r.height)};
     std::array<glm::vec2, 4> out{};
-    for (std::size_t i = 0; i < local.size(); ++i) out[i] = glm::vec2(command.matrix * glm::vec3(local[i], 1.0f));
+    for (std::size_t i = 0; i < local.size(); ++i)
+        out[i] = glm::vec2(command.matrix * glm::vec3(local[i], 1.0f));
     return out;
 }
 
@@ -40,16 +42,23 @@ void ImmediateGui::record(CommandKind kind, const Rect& rect, std::string_view n
     commands_.push_back({kind, rect, std::string(name), color_, matrix_, depth_});
 }
 
-void ImmediateGui::drawTexture(const Rect& rect, std::string_view texture) { record(CommandKind::Texture, rect, texture); }
+void ImmediateGui::drawTexture(const Rect& rect, std::string_view texture) {
+    record(CommandKind::Texture, rect, texture);
+}
 
-void ImmediateGui::label(const Rect& rect, std::string_view text) { record(CommandKind::Label, rect, text); }
+void ImmediateGui::label(const Rect& rect, std::string_view text) {
+    record(CommandKind::Label, rect, text);
+}
 
-void ImmediateGui::box(const Rect& rect) { record(CommandKind::Box, rect, {}); }
+void ImmediateGui::box(const Rect& rect) {
+    record(CommandKind::Box, rect, {});
+}
 
 std::vector<const GuiCommand*> ImmediateGui::drawOrder() const {
     std::vector<const GuiCommand*> order;
     order.reserve(commands_.size());
-    for (const GuiCommand& command : commands_) order.push_back(&command);
+    for (const GuiCommand& command : commands_)
+        order.push_back(&command);
     std::stable_sort(order.begin(), order.end(),
                      [](const GuiCommand* a, const GuiCommand* b) { return a->depth > b->depth; });
     return order;

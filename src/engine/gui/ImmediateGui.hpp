@@ -5,9 +5,8 @@
 // backend draws the frame's commands later (or a headless test reads them).
 // Coordinates are GUI pixels: origin at the top left of the screen, y down.
 
-#include <glm/glm.hpp>
-
 #include <array>
+#include <glm/glm.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,11 +28,11 @@ enum class CommandKind {
 
 struct GuiCommand {
     CommandKind kind = CommandKind::Texture;
-    Rect rect;                 // before the GUI matrix
-    std::string name;          // the texture's name, or a label's text
-    glm::vec4 color{1.0f};     // GUI colour when recorded (RGBA 0..1), tints the texture
-    glm::mat3 matrix{1.0f};    // GUI matrix when recorded (2D affine, GUI pixels)
-    int depth = 0;             // GUI depth when recorded; lower draws on top
+    Rect rect;              // before the GUI matrix
+    std::string name;       // the texture's name, or a label's text
+    glm::vec4 color{1.0f};  // GUI colour when recorded (RGBA 0..1), tints the texture
+    glm::mat3 matrix{1.0f}; // GUI matrix when recorded (2D affine, GUI pixels)
+    int depth = 0;          // GUI depth when recorded; lower draws on top
 };
 
 // The rectangle's corners after its matrix: top left, top right, bottom right,
@@ -41,7 +40,7 @@ struct GuiCommand {
 std::array<glm::vec2, 4> corners(const GuiCommand& command);
 
 class ImmediateGui {
-public:
+  public:
     // Starts a frame: no commands, and the state of resetState().
     void beginFrame();
     // Identity matrix, opaque white, depth 0. Called before each component's GUI
@@ -62,7 +61,7 @@ public:
     // Back to front: higher depth first; equal depths in the order recorded.
     std::vector<const GuiCommand*> drawOrder() const;
 
-private:
+  private:
     void record(CommandKind kind, const Rect& rect, std::string_view name);
 
     std::vector<GuiCommand> commands_;

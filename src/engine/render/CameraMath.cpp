@@ -1,14 +1,14 @@
 #include "engine/render/CameraMath.hpp"
 
-#include <glm/gtc/matrix_transform.hpp>
-
 #include <algorithm>
 #include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
 
 namespace engine::render {
 
 glm::mat4 viewMatrix(const CameraView& camera) {
-    const glm::mat4 cameraToWorld = glm::translate(glm::mat4(1.0f), camera.position) * glm::mat4_cast(camera.rotation);
+    const glm::mat4 cameraToWorld =
+        glm::translate(glm::mat4(1.0f), camera.position) * glm::mat4_cast(glm::normalize(camera.rotation));
     const glm::mat4 flipZ = glm::scale(glm::mat4(1.0f), glm::vec3(1.0f, 1.0f, -1.0f));
     return flipZ * glm::inverse(cameraToWorld);
 }
@@ -52,11 +52,11 @@ glm::vec3 worldToScreen(const CameraView& camera, glm::ivec2 screenSize, const g
 
 glm::vec3 screenToWorld(const CameraView& camera, glm::ivec2 screenSize, const glm::vec3& screen) {
     const glm::ivec4 vp = viewportPixels(camera, screenSize);
-    const glm::vec2 ndc = (glm::vec2(screen) - glm::vec2(vp.x, vp.y)) / glm::max(glm::vec2(vp.z, vp.w), 1.0f) * 2.0f -
-                          1.0f;
+    const glm::vec2 ndc =
+        (glm::vec2(screen) - glm::vec2(vp.x, vp.y)) / glm::max(glm::vec2(vp.z, vp.w), 1.0f) * 2.0f - 1.0f;
     const float tanHalf = std::tan(glm::radians(camera.fieldOfView) * 0.5f);
     const glm::vec3 local(ndc.x * tanHalf * aspectOf(vp) * screen.z, ndc.y * tanHalf * screen.z, screen.z);
-    return camera.position + camera.rotation * local;
+    return camera.position + glm::normalize(camera.rotation) * local;
 }
 
 Ray screenPointToRay(const CameraView& camera, glm::ivec2 screenSize, const glm::vec2& screen) {

@@ -10,11 +10,11 @@ namespace engine::render {
 struct CameraPass {
     const FrameScene* scene = nullptr;
     const CameraView* camera = nullptr;
-    glm::mat4 view{1.0f};                    // world to GL eye space
+    glm::mat4 view{1.0f}; // world to GL eye space
     glm::mat4 projection{1.0f};
     glm::mat4 viewProjection{1.0f};
-    std::array<glm::vec4, 6> frustum{};      // inward planes (xyz normal, w offset), world space
-    glm::ivec4 viewport{0};                  // pixels
+    std::array<glm::vec4, 6> frustum{}; // inward planes (xyz normal, w offset), world space
+    glm::ivec4 viewport{0};             // pixels
 
     bool sees(int layer) const { return onLayer(camera->cullingMask, layer); }
     bool sphereVisible(const glm::vec3& centre, float radius) const {

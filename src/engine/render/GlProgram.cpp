@@ -8,18 +8,23 @@ namespace {
 
 std::string infoLog(GLuint object, bool isProgram) {
     GLint length = 0;
-    if (isProgram) glGetProgramiv(object, GL_INFO_LOG_LENGTH, &length);
-    else glGetShaderiv(object, GL_INFO_LOG_LENGTH, &length);
+    if (isProgram)
+        glGetProgramiv(object, GL_INFO_LOG_LENGTH, &length);
+    else
+        glGetShaderiv(object, GL_INFO_LOG_LENGTH, &length);
     std::vector<char> text(static_cast<std::size_t>(length > 0 ? length : 1), '\0');
-    if (isProgram) glGetProgramInfoLog(object, length, nullptr, text.data());
-    else glGetShaderInfoLog(object, length, nullptr, text.data());
+    if (isProgram)
+        glGetProgramInfoLog(object, length, nullptr, text.data());
+    else
+        glGetShaderInfoLog(object, length, nullptr, text.data());
     return text.data();
 }
 
 constexpr const char* kVersionLine = "#version 330 core\n";
 
 GLuint compile(const std::string& programName, GLenum stage, const std::string& body) {
-    const std::string text = kVersionLine + std::string(stage == GL_FRAGMENT_SHADER ? "precision highp float;\n" : "") + body;
+    const std::string text =
+        kVersionLine + std::string(stage == GL_FRAGMENT_SHADER ? "precision highp float;\n" : "") + body;
     const char* source = text.c_str();
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &source, nullptr);
@@ -29,8 +34,8 @@ GLuint compile(const std::string& programName, GLenum stage, const std::string& 
     if (ok != GL_TRUE) {
         const std::string log = infoLog(shader, false);
         glDeleteShader(shader);
-        throw std::runtime_error("shader '" + programName + "': " +
-                                 (stage == GL_VERTEX_SHADER ? "vertex" : "fragment") +
+        throw std::runtime_error("shader '" + programName +
+                                 "': " + (stage == GL_VERTEX_SHADER ? "vertex" : "fragment") +
                                  " stage does not compile: " + log);
     }
     return shader;
@@ -63,7 +68,9 @@ GlProgram::GlProgram(std::string name, const std::string& vertexBody, const std:
     }
 }
 
-GlProgram::~GlProgram() { glDeleteProgram(program_); }
+GlProgram::~GlProgram() {
+    glDeleteProgram(program_);
+}
 
 GLint GlProgram::uniform(const char* name) const {
     const GLint location = glGetUniformLocation(program_, name);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <epoxy/gl.h>
-
 #include <string>
 
 namespace engine::render {
@@ -10,7 +9,7 @@ namespace engine::render {
 // GLSL 3.30 that GLSL ES 3.00 also has, so a phone build only swaps the version
 // line that is put in front of them here.
 class GlProgram {
-public:
+  public:
     GlProgram(std::string name, const std::string& vertexBody, const std::string& fragmentBody);
     ~GlProgram();
     GlProgram(const GlProgram&) = delete;
@@ -20,7 +19,7 @@ public:
     // Throws when the shader has no such uniform, so a renamed uniform fails loudly.
     GLint uniform(const char* name) const;
 
-private:
+  private:
     std::string name_;
     GLuint program_ = 0;
 };

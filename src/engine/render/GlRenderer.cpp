@@ -26,12 +26,15 @@ namespace {
 void clearCamera(const CameraView& camera) {
     switch (camera.clear) {
     case ClearMode::Sky:
-    case ClearMode::DepthOnly: glClear(GL_DEPTH_BUFFER_BIT); break;
+    case ClearMode::DepthOnly:
+        glClear(GL_DEPTH_BUFFER_BIT);
+        break;
     case ClearMode::SolidColor:
         glClearColor(camera.background.r, camera.background.g, camera.background.b, camera.background.a);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         break;
-    case ClearMode::Nothing: break;
+    case ClearMode::Nothing:
+        break;
     }
 }
 
@@ -45,7 +48,8 @@ void GlRenderer::draw(const FrameScene& scene, glm::ivec2 drawableSize) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     std::vector<const CameraView*> order;
-    for (const CameraView& camera : scene.cameras) order.push_back(&camera);
+    for (const CameraView& camera : scene.cameras)
+        order.push_back(&camera);
     std::stable_sort(order.begin(), order.end(),
                      [](const CameraView* a, const CameraView* b) { return a->depth < b->depth; });
 

@@ -11,7 +11,7 @@ class TextureCache;
 // Draws a FrameScene into the current GL context's default framebuffer. Needs the
 // GL context current from construction to destruction.
 class GlRenderer {
-public:
+  public:
     explicit GlRenderer(TextureCache& textures);
     ~GlRenderer();
     GlRenderer(const GlRenderer&) = delete;
@@ -21,7 +21,7 @@ public:
     // (equal depths in list order), each only the layers in its culling mask.
     void draw(const FrameScene& scene, glm::ivec2 drawableSize);
 
-private:
+  private:
     struct Passes;
     TextureCache& textures_;
     std::unique_ptr<Passes> passes_;

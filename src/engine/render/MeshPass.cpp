@@ -65,7 +65,8 @@ constexpr GLuint kInstanceAttributeCount = 8;
 
 float boundRadius(const MeshData& mesh) {
     float radius = 0.0f;
-    for (const MeshVertex& v : mesh.vertices) radius = std::max(radius, glm::length(v.position));
+    for (const MeshVertex& v : mesh.vertices)
+        radius = std::max(radius, glm::length(v.position));
     return radius;
 }
 
@@ -109,8 +110,8 @@ MeshPass::MeshPass()
             glGenBuffers(1, &mesh.indices);
             glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices);
             glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                         static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint16_t)), data.indices.data(),
-                         GL_STATIC_DRAW);
+                         static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint16_t)),
+                         data.indices.data(), GL_STATIC_DRAW);
             for (GLuint a = 0; a < kInstanceAttributeCount; ++a) {
                 glEnableVertexAttribArray(kFirstInstanceAttribute + a);
                 glVertexAttribDivisor(kFirstInstanceAttribute + a, 1);
@@ -160,13 +161,15 @@ void MeshPass::prepare(const CameraPass& pass) {
     std::sort(opaque.begin(), opaque.end(), [](const Pick& a, const Pick& b) {
         return std::tie(a.mesh, a.mirrored, a.depth) < std::tie(b.mesh, b.mirrored, b.depth);
     });
-    std::stable_sort(blended.begin(), blended.end(), [](const Pick& a, const Pick& b) { return a.depth > b.depth; });
+    std::stable_sort(blended.begin(), blended.end(),
+                     [](const Pick& a, const Pick& b) { return a.depth > b.depth; });
 
     instances_.clear();
     runs_.clear();
     auto append = [this](const Pick& pick, bool isBlended) {
         const auto index = static_cast<GLsizei>(instances_.size());
-        instances_.push_back({pick.draw->model, pick.normal[0], pick.normal[1], pick.normal[2], pick.draw->color});
+        instances_.push_back(
+            {pick.draw->model, pick.normal[0], pick.normal[1], pick.normal[2], pick.draw->color});
         if (!runs_.empty()) {
             Run& last = runs_.back();
             if (last.mesh == pick.mesh && last.mirrored == pick.mirrored && last.blended == isBlended) {
@@ -176,12 +179,14 @@ void MeshPass::prepare(const CameraPass& pass) {
         }
         runs_.push_back({pick.mesh, pick.mirrored, isBlended, index, 1});
     };
-    for (const Pick& pick : opaque) append(pick, false);
-    for (const Pick& pick : blended) append(pick, true);
+    for (const Pick& pick : opaque)
+        append(pick, false);
+    for (const Pick& pick : blended)
+        append(pick, true);
     if (instances_.empty()) return;
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(Instance)), instances_.data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(Instance)),
+                 instances_.data(), GL_STREAM_DRAW);
 }
 
 void MeshPass::useProgram(const CameraPass& pass) {
@@ -217,8 +222,8 @@ void MeshPass::drawRun(const Run& run) {
         {4, offsetof(Instance, color)},
     }};
     for (GLuint a = 0; a < kInstanceAttributeCount; ++a) {
-        glVertexAttribPointer(kFirstInstanceAttribute + a, layout[a].first, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                              reinterpret_cast<const void*>(base + layout[a].second));
+        glVertexAttribPointer(kFirstInstanceAttribute + a, layout[a].first, GL_FLOAT, GL_FALSE,
+                              sizeof(Instance), reinterpret_cast<const void*>(base + layout[a].second));
     }
     // The camera's Z flip mirrors the screen, so outward faces wind clockwise there;
     // a mirrored model flips it back.

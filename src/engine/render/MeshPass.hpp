@@ -14,7 +14,7 @@ namespace engine::render {
 // primitives costs a handful of draw calls. Opaque instances go first, grouped by
 // primitive; blended ones follow from far to near.
 class MeshPass {
-public:
+  public:
     MeshPass();
     ~MeshPass();
     MeshPass(const MeshPass&) = delete;
@@ -26,7 +26,7 @@ public:
     void drawOpaque(const CameraPass& pass);
     void drawBlended(const CameraPass& pass);
 
-private:
+  private:
     struct Instance {
         glm::mat4 model;
         glm::vec3 normal0, normal1, normal2; // columns of the normal matrix

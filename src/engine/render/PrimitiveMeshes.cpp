@@ -1,10 +1,9 @@
 #include "engine/render/PrimitiveMeshes.hpp"
 
-#include <glm/gtc/constants.hpp>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <glm/gtc/constants.hpp>
 #include <stdexcept>
 
 namespace engine::render {
@@ -27,7 +26,8 @@ struct ProfilePoint {
 
 void addTriangle(MeshData& mesh, std::uint32_t a, std::uint32_t b, std::uint32_t c) {
     const glm::vec3 pa = mesh.vertices[a].position;
-    const float area = glm::length(glm::cross(mesh.vertices[b].position - pa, mesh.vertices[c].position - pa));
+    const float area =
+        glm::length(glm::cross(mesh.vertices[b].position - pa, mesh.vertices[c].position - pa));
     if (area < 1e-9f) return; // rings that collapse to a pole
     mesh.indices.insert(mesh.indices.end(), {static_cast<std::uint16_t>(a), static_cast<std::uint16_t>(b),
                                              static_cast<std::uint16_t>(c)});
@@ -41,8 +41,9 @@ void addLathe(MeshData& mesh, const std::vector<ProfilePoint>& profile, int segm
             const float angle = glm::two_pi<float>() * static_cast<float>(j) / segments;
             const float c = std::cos(angle);
             const float s = std::sin(angle);
-            mesh.vertices.push_back({{p.radius * c, p.y, p.radius * s},
-                                     glm::normalize(glm::vec3(p.normalRadial * c, p.normalY, p.normalRadial * s))});
+            mesh.vertices.push_back(
+                {{p.radius * c, p.y, p.radius * s},
+                 glm::normalize(glm::vec3(p.normalRadial * c, p.normalY, p.normalRadial * s))});
         }
     }
     const auto stride = static_cast<std::uint32_t>(segments + 1);
@@ -67,8 +68,10 @@ void addDisc(MeshData& mesh, float y, float radius, bool facingUp, int segments)
         mesh.vertices.push_back({{radius * std::cos(angle), y, radius * std::sin(angle)}, normal});
     }
     for (std::uint32_t j = 1; j <= static_cast<std::uint32_t>(segments); ++j) {
-        if (facingUp) addTriangle(mesh, centre, centre + j + 1, centre + j);
-        else addTriangle(mesh, centre, centre + j, centre + j + 1);
+        if (facingUp)
+            addTriangle(mesh, centre, centre + j + 1, centre + j);
+        else
+            addTriangle(mesh, centre, centre + j, centre + j + 1);
     }
 }
 
@@ -98,10 +101,15 @@ MeshData box() {
     const glm::vec3 x(1, 0, 0), y(0, 1, 0), z(0, 0, 1);
     // Each face: outward centre, then two edges whose cross product points outward.
     const std::array<std::array<glm::vec3, 3>, 6> faces{{
-        {0.5f * x, y, z}, {-0.5f * x, z, y}, {0.5f * y, z, x},
-        {-0.5f * y, x, z}, {0.5f * z, x, y}, {-0.5f * z, y, x},
+        {0.5f * x, y, z},
+        {-0.5f * x, z, y},
+        {0.5f * y, z, x},
+        {-0.5f * y, x, z},
+        {0.5f * z, x, y},
+        {-0.5f * z, y, x},
     }};
-    for (const auto& f : faces) addQuad(mesh, f[0], f[1], f[2]);
+    for (const auto& f : faces)
+        addQuad(mesh, f[0], f[1], f[2]);
     return mesh;
 }
 
@@ -152,12 +160,18 @@ MeshData buildPrimitive(Primitive primitive, MeshDetail detail) {
     // primitives stay coarse; smooth normals hide most of it.
     const Tessellation t = detail == MeshDetail::Full ? Tessellation{16, 5} : Tessellation{8, 2};
     switch (primitive) {
-    case Primitive::Box: return box();
-    case Primitive::Sphere: return sphere(t);
-    case Primitive::Cylinder: return cylinder(t);
-    case Primitive::Capsule: return capsule(t);
-    case Primitive::Plane: return plane();
-    case Primitive::Cone: return cone(t);
+    case Primitive::Box:
+        return box();
+    case Primitive::Sphere:
+        return sphere(t);
+    case Primitive::Cylinder:
+        return cylinder(t);
+    case Primitive::Capsule:
+        return capsule(t);
+    case Primitive::Plane:
+        return plane();
+    case Primitive::Cone:
+        return cone(t);
     }
     throw std::invalid_argument("buildPrimitive: unknown primitive kind " +
                                 std::to_string(static_cast<int>(primitive)));

@@ -1,9 +1,8 @@
 #include "engine/render/Screenshot.hpp"
 
+#include <cstring>
 #include <epoxy/gl.h>
 #include <stb_image_write.h>
-
-#include <cstring>
 #include <stdexcept>
 
 namespace engine::render {

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <glm/glm.hpp>
-
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <string>
 #include <vector>
 
@@ -15,6 +14,8 @@ std::vector<std::uint8_t> readPixels(glm::ivec2 size);
 // Throws with the path when the file cannot be written or the size does not match.
 void writePng(const std::string& path, glm::ivec2 size, const std::vector<std::uint8_t>& rgba);
 
-inline void saveScreenshot(const std::string& path, glm::ivec2 size) { writePng(path, size, readPixels(size)); }
+inline void saveScreenshot(const std::string& path, glm::ivec2 size) {
+    writePng(path, size, readPixels(size));
+}
 
 } // namespace engine::render

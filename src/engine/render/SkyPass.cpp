@@ -41,7 +41,9 @@ SkyPass::SkyPass()
     glGenVertexArrays(1, &vao_);
 }
 
-SkyPass::~SkyPass() { glDeleteVertexArrays(1, &vao_); }
+SkyPass::~SkyPass() {
+    glDeleteVertexArrays(1, &vao_);
+}
 
 void SkyPass::draw(const CameraPass& pass) {
     const glm::mat4 inverse = glm::inverse(pass.viewProjection);

@@ -8,7 +8,7 @@ namespace engine::render {
 // Fills what the opaque meshes left of a camera's viewport with the sky gradient,
 // seen along each pixel's ray.
 class SkyPass {
-public:
+  public:
     SkyPass();
     ~SkyPass();
     SkyPass(const SkyPass&) = delete;
@@ -16,7 +16,7 @@ public:
 
     void draw(const CameraPass& pass);
 
-private:
+  private:
     GlProgram program_;
     GLint inverseViewProjection_, zenith_, horizon_, ground_;
     GLuint vao_ = 0; // core profile draws need one even without attributes

@@ -33,8 +33,8 @@ void main() {
 SpritePass::SpritePass()
     : program_("sprite", kVertex, kFragment), modelViewProjection_(program_.uniform("uModelViewProjection")),
       tint_(program_.uniform("uTint")), image_(program_.uniform("uImage")) {
-    const std::array<glm::vec2, 4> corners{glm::vec2(-0.5f, -0.5f), glm::vec2(0.5f, -0.5f), glm::vec2(-0.5f, 0.5f),
-                                           glm::vec2(0.5f, 0.5f)};
+    const std::array<glm::vec2, 4> corners{glm::vec2(-0.5f, -0.5f), glm::vec2(0.5f, -0.5f),
+                                           glm::vec2(-0.5f, 0.5f), glm::vec2(0.5f, 0.5f)};
     glGenVertexArrays(1, &vao_);
     glBindVertexArray(vao_);
     glGenBuffers(1, &vertices_);
@@ -58,11 +58,14 @@ void SpritePass::draw(const CameraPass& pass, TextureCache& textures) {
     std::vector<Pick> picks;
     for (const SpriteDraw& sprite : pass.scene->sprites) {
         const glm::vec3 centre(sprite.model[3]);
-        const float radius = 0.71f * std::max(glm::length(glm::vec3(sprite.model[0])), glm::length(glm::vec3(sprite.model[1])));
-        if (pass.sees(sprite.layer) && pass.sphereVisible(centre, radius)) picks.push_back({&sprite, pass.depthOf(centre)});
+        const float radius = 0.71f * std::max(glm::length(glm::vec3(sprite.model[0])),
+                                              glm::length(glm::vec3(sprite.model[1])));
+        if (pass.sees(sprite.layer) && pass.sphereVisible(centre, radius))
+            picks.push_back({&sprite, pass.depthOf(centre)});
     }
     if (picks.empty()) return;
-    std::stable_sort(picks.begin(), picks.end(), [](const Pick& a, const Pick& b) { return a.depth > b.depth; });
+    std::stable_sort(picks.begin(), picks.end(),
+                     [](const Pick& a, const Pick& b) { return a.depth > b.depth; });
 
     glUseProgram(program_.id());
     glUniform1i(image_, 0);

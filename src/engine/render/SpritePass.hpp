@@ -8,7 +8,7 @@ namespace engine::render {
 
 // Draws the scene's sprites for one camera from far to near, blended, both sides.
 class SpritePass {
-public:
+  public:
     SpritePass();
     ~SpritePass();
     SpritePass(const SpritePass&) = delete;
@@ -16,7 +16,7 @@ public:
 
     void draw(const CameraPass& pass, TextureCache& textures);
 
-private:
+  private:
     GlProgram program_;
     GLint modelViewProjection_, tint_, image_;
     GLuint vao_ = 0, vertices_ = 0;

@@ -1,9 +1,8 @@
 #include "engine/render/TextPass.hpp"
 
-#include <imgui.h>
-
 #include <algorithm>
 #include <cstddef>
+#include <imgui.h>
 #include <string_view>
 
 namespace engine::render {
@@ -55,7 +54,8 @@ TextPass::TextPass()
     lineHeight_ = font->FontSize;
     for (std::size_t i = 0; i < glyphs_.size(); ++i) {
         const bool printable = i < glyphs_.size() - 1;
-        const ImFontGlyph* g = printable ? font->FindGlyph(static_cast<ImWchar>(kFirstChar + i)) : font->FallbackGlyph;
+        const ImFontGlyph* g =
+            printable ? font->FindGlyph(static_cast<ImWchar>(kFirstChar + i)) : font->FallbackGlyph;
         glyphs_[i] = {{g->X0, g->Y0, g->X1, g->Y1}, {g->U0, g->V0, g->U1, g->V1}, g->AdvanceX};
     }
 
@@ -74,9 +74,11 @@ TextPass::TextPass()
     glGenBuffers(1, &buffer_);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, eye)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offsetof(Vertex, eye)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, uv)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offsetof(Vertex, uv)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
                           reinterpret_cast<const void*>(offsetof(Vertex, color)));
@@ -96,13 +98,15 @@ const TextPass::Glyph& TextPass::glyph(char c) const {
 
 float TextPass::lineWidth(std::string_view line) const {
     float width = 0.0f;
-    for (const char c : line) width += glyph(c).advance;
+    for (const char c : line)
+        width += glyph(c).advance;
     return width;
 }
 
 void TextPass::addText(const TextLabel& label, const glm::vec3& centre, float scale, const glm::vec4& color) {
     std::size_t lineCount = 1;
-    for (const char c : label.text) lineCount += c == '\n' ? 1 : 0;
+    for (const char c : label.text)
+        lineCount += c == '\n' ? 1 : 0;
     const float top = 0.5f * static_cast<float>(lineCount) * lineHeight_;
     std::string_view rest = label.text;
     for (std::size_t line = 0; line < lineCount; ++line) {
@@ -137,7 +141,8 @@ void TextPass::addLabel(const CameraPass& pass, const TextLabel& label) {
 
 void TextPass::draw(const CameraPass& pass) {
     vertices_.clear();
-    for (const TextLabel& label : pass.scene->labels) addLabel(pass, label);
+    for (const TextLabel& label : pass.scene->labels)
+        addLabel(pass, label);
     if (vertices_.empty()) return;
 
     glUseProgram(program_.id());
@@ -152,8 +157,8 @@ void TextPass::draw(const CameraPass& pass) {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
+                 vertices_.data(), GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
     glBindVertexArray(0);
     glDisable(GL_BLEND);

@@ -12,7 +12,7 @@ namespace engine::render {
 // depth-tested so buildings hide the labels behind them, each with a soft shadow
 // so it reads over any background.
 class TextPass {
-public:
+  public:
     TextPass();
     ~TextPass();
     TextPass(const TextPass&) = delete;
@@ -20,7 +20,7 @@ public:
 
     void draw(const CameraPass& pass);
 
-private:
+  private:
     struct Glyph {
         glm::vec4 corners; // x0, y0, x1, y1 in font pixels from the pen, y down
         glm::vec4 uv;      // u0, v0, u1, v1

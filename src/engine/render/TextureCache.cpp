@@ -46,6 +46,8 @@ GLuint TextureCache::texture(std::string_view name) {
     return id;
 }
 
-std::vector<std::string> TextureCache::takeMissing() { return std::exchange(missing_, {}); }
+std::vector<std::string> TextureCache::takeMissing() {
+    return std::exchange(missing_, {});
+}
 
 } // namespace engine::render

@@ -3,7 +3,6 @@
 #include "engine/render/ImageView.hpp"
 
 #include <epoxy/gl.h>
-
 #include <map>
 #include <string>
 #include <vector>
@@ -14,7 +13,7 @@ namespace engine::render {
 // life of the cache. The renderer and the GUI share one cache, so an image used
 // by both is uploaded once. Needs the GL context current.
 class TextureCache {
-public:
+  public:
     explicit TextureCache(ImageLookup images);
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
@@ -25,7 +24,7 @@ public:
     // Names that had no image since the last call, each once, for the log.
     std::vector<std::string> takeMissing();
 
-private:
+  private:
     ImageLookup images_;
     std::map<std::string, GLuint, std::less<>> textures_;
     std::vector<std::string> missing_;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <glm/glm.hpp>
-
 #include <string>
 
 struct SDL_Window;
@@ -10,16 +9,16 @@ namespace engine::render {
 
 struct WindowOptions {
     std::string title = "Harlow Courier"; // window title
-    glm::ivec2 size{1280, 768};          // client size in screen coordinates (landscape)
-    bool fullscreen = false;             // start on the whole desktop
-    bool hidden = false;                 // never shown (tests, screenshots)
-    bool vsync = true;                   // wait for the display's refresh on swap
+    glm::ivec2 size{1280, 768};           // client size in screen coordinates (landscape)
+    bool fullscreen = false;              // start on the whole desktop
+    bool hidden = false;                  // never shown (tests, screenshots)
+    bool vsync = true;                    // wait for the display's refresh on swap
 };
 
 // The game's one SDL2 window with an OpenGL 3.3 core context made current on the
 // calling thread. Events are polled by the input layer, not here.
 class Window {
-public:
+  public:
     explicit Window(const WindowOptions& options = {});
     ~Window();
     Window(const Window&) = delete;
@@ -39,7 +38,7 @@ public:
 
     void swap();
 
-private:
+  private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
 };

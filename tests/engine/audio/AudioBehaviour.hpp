@@ -3,7 +3,6 @@
 #include "engine/audio/AudioDevice.hpp"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 namespace engine::audio {

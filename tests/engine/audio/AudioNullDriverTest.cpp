@@ -2,11 +2,9 @@
 // OpenAL path runs in full on machines without sound hardware.
 
 #include "AudioBehaviour.hpp"
-
 #include "engine/audio/AlSpace.hpp"
 
 #include <AL/al.h>
-
 #include <cstdlib>
 
 namespace engine::audio {
@@ -15,7 +13,8 @@ namespace {
 // Before any OpenAL call: the driver list is read once per process.
 const bool kNullDriver = (setenv("ALSOFT_DRIVERS", "null", 1), true);
 
-INSTANTIATE_TEST_SUITE_P(NullDriver, AudioBehaviour, ::testing::Values(Output::Default, Output::Silent), outputName);
+INSTANTIATE_TEST_SUITE_P(NullDriver, AudioBehaviour, ::testing::Values(Output::Default, Output::Silent),
+                         outputName);
 
 TEST(AudioNullDriver, OpensTheDriverUnlessToldToStaySilent) {
     ASSERT_TRUE(kNullDriver);
@@ -36,9 +35,11 @@ TEST(AlSpace, KeepsTheListenersRightOnItsRight) {
         float yawDegrees;
         glm::vec3 toRight; // world direction to the listener's right
     };
-    const Case cases[] = {{"facing +Z", 0.0f, {1, 0, 0}}, {"facing +X", 90.0f, {0, 0, -1}}, {"facing -Z", 180.0f, {-1, 0, 0}}};
+    const Case cases[] = {
+        {"facing +Z", 0.0f, {1, 0, 0}}, {"facing +X", 90.0f, {0, 0, -1}}, {"facing -Z", 180.0f, {-1, 0, 0}}};
     for (const Case& c : cases) {
-        const std::array<float, 6> o = alOrientation(glm::angleAxis(glm::radians(c.yawDegrees), glm::vec3(0, 1, 0)));
+        const std::array<float, 6> o =
+            alOrientation(glm::angleAxis(glm::radians(c.yawDegrees), glm::vec3(0, 1, 0)));
         const glm::vec3 at(o[0], o[1], o[2]);
         const glm::vec3 up(o[3], o[4], o[5]);
         // OpenAL is right-handed: its listener's right is at x up.

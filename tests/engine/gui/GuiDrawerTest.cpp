@@ -2,18 +2,17 @@
 // pixels back. Needs an X display; CI runs the tests under xvfb-run.
 
 #include "engine/gui/GuiDrawer.hpp"
+
+#include "../render/SharedTestWindow.hpp"
 #include "engine/gui/ImGuiBackend.hpp"
 #include "engine/render/Screenshot.hpp"
 #include "engine/render/TextureCache.hpp"
-#include "../render/SharedTestWindow.hpp"
-
-#include <gtest/gtest.h>
-
-#include <epoxy/gl.h>
-#include <imgui.h>
 
 #include <array>
+#include <epoxy/gl.h>
 #include <functional>
+#include <gtest/gtest.h>
+#include <imgui.h>
 #include <map>
 #include <memory>
 
@@ -23,14 +22,15 @@ namespace {
 constexpr glm::ivec2 kSize{320, 200};
 
 class GuiDrawer : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         window_ = render::sharedTestWindow(kSize);
         if (window_ == nullptr) GTEST_SKIP() << "no DISPLAY: run under xvfb-run to draw real frames";
-        textures_ = std::make_unique<render::TextureCache>([this](std::string_view name) -> const render::ImageView* {
-            const auto found = images_.find(std::string(name));
-            return found == images_.end() ? nullptr : &found->second;
-        });
+        textures_ =
+            std::make_unique<render::TextureCache>([this](std::string_view name) -> const render::ImageView* {
+                const auto found = images_.find(std::string(name));
+                return found == images_.end() ? nullptr : &found->second;
+            });
         backend_ = std::make_unique<ImGuiBackend>(window_->sdlWindow(), window_->glContext());
     }
     void TearDown() override {
@@ -65,8 +65,12 @@ protected:
     std::unique_ptr<ImGuiBackend> backend_;
 };
 
-bool isBlue(glm::u8vec4 p) { return p.b > 200 && p.r < 60 && p.g < 60; }
-bool isYellow(glm::u8vec4 p) { return p.r > 200 && p.g > 200 && p.b < 60; }
+bool isBlue(glm::u8vec4 p) {
+    return p.b > 200 && p.r < 60 && p.g < 60;
+}
+bool isYellow(glm::u8vec4 p) {
+    return p.r > 200 && p.g > 200 && p.b < 60;
+}
 
 TEST_F(GuiDrawer, ARotatedTextureTurnsClockwiseAboutThePivot) {
     ImmediateGui gui;

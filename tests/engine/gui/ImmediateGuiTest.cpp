@@ -56,13 +56,15 @@ TEST(ImmediateGui, RotationsAccumulateAndOnlyAffectLaterDraws) {
 TEST(ImmediateGui, DrawsHigherDepthsFirstSoLowerDepthsEndOnTop) {
     ImmediateGui gui;
     gui.beginFrame();
-    const std::pair<int, const char*> draws[] = {{2, "wheel"}, {0, "hud"}, {5, "backdrop"}, {2, "wheel shadow"}};
+    const std::pair<int, const char*> draws[] = {
+        {2, "wheel"}, {0, "hud"}, {5, "backdrop"}, {2, "wheel shadow"}};
     for (const auto& [depth, name] : draws) {
         gui.setDepth(depth);
         gui.drawTexture({0, 0, 1, 1}, name);
     }
     std::vector<std::string> order;
-    for (const GuiCommand* command : gui.drawOrder()) order.push_back(command->name);
+    for (const GuiCommand* command : gui.drawOrder())
+        order.push_back(command->name);
     EXPECT_EQ(order, (std::vector<std::string>{"backdrop", "wheel", "wheel shadow", "hud"}));
 }
 

@@ -1,8 +1,7 @@
 #include "engine/render/CameraMath.hpp"
 
-#include <gtest/gtest.h>
-
 #include <glm/gtc/quaternion.hpp>
+#include <gtest/gtest.h>
 
 namespace engine::render {
 namespace {
@@ -16,7 +15,9 @@ CameraView cameraAt(glm::vec3 position, glm::quat rotation = glm::quat(1, 0, 0, 
     return camera;
 }
 
-glm::quat yaw(float degrees) { return glm::angleAxis(glm::radians(degrees), glm::vec3(0, 1, 0)); }
+glm::quat yaw(float degrees) {
+    return glm::angleAxis(glm::radians(degrees), glm::vec3(0, 1, 0));
+}
 
 struct SideCase {
     const char* name;
@@ -38,7 +39,8 @@ TEST(CameraMath, WorldPointsLandOnTheExpectedSideOfTheScreen) {
         {"moved and turned back", {10, 2, 10}, yaw(180), {9, 3, 5}, +1, +1},
     };
     for (const SideCase& c : cases) {
-        const glm::vec3 screen = worldToScreen(cameraAt(c.cameraPosition, c.cameraRotation), kScreen, c.world);
+        const glm::vec3 screen =
+            worldToScreen(cameraAt(c.cameraPosition, c.cameraRotation), kScreen, c.world);
         const glm::vec2 offset = glm::vec2(screen) - glm::vec2(kScreen) * 0.5f;
         const auto sign = [](float v) { return v > 0.5f ? 1 : (v < -0.5f ? -1 : 0); };
         EXPECT_EQ(sign(offset.x), c.side) << c.name;
@@ -55,7 +57,8 @@ TEST(CameraMath, DistanceIsMeasuredAlongTheCameraForward) {
 }
 
 TEST(CameraMath, ScreenToWorldUndoesWorldToScreenInsideAViewport) {
-    CameraView camera = cameraAt({3, 4, -2}, yaw(35) * glm::angleAxis(glm::radians(20.0f), glm::vec3(1, 0, 0)));
+    CameraView camera =
+        cameraAt({3, 4, -2}, yaw(35) * glm::angleAxis(glm::radians(20.0f), glm::vec3(1, 0, 0)));
     camera.viewport = {0.5f, 0.25f, 0.5f, 0.5f};
     camera.fieldOfView = 50.0f;
     for (const glm::vec3 world : {glm::vec3(5, 1, 6), glm::vec3(-2, 0, 9), glm::vec3(8, 3, 1)}) {
@@ -83,7 +86,8 @@ TEST(CameraMath, ARayThroughAPixelPassesThroughWhatIsDrawnThere) {
     const glm::vec3 toTarget = target - ray.origin;
     const glm::vec3 closest = ray.origin + ray.direction * glm::dot(toTarget, ray.direction);
     EXPECT_NEAR(glm::distance(closest, target), 0.0f, 1e-3f);
-    EXPECT_NEAR(worldToScreen(camera, kScreen, ray.origin).z, camera.nearClip, 1e-4f) << "starts on the near plane";
+    EXPECT_NEAR(worldToScreen(camera, kScreen, ray.origin).z, camera.nearClip, 1e-4f)
+        << "starts on the near plane";
 }
 
 } // namespace

@@ -1,18 +1,16 @@
 // Draws real frames in a hidden window and reads the pixels back. Needs an X
 // display; CI runs the tests under xvfb-run.
 
+#include "SharedTestWindow.hpp"
 #include "engine/render/GlRenderer.hpp"
 #include "engine/render/Screenshot.hpp"
 #include "engine/render/TextureCache.hpp"
-#include "SharedTestWindow.hpp"
-
-#include <gtest/gtest.h>
-
-#include <glm/gtc/matrix_transform.hpp>
 
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <glm/gtc/matrix_transform.hpp>
+#include <gtest/gtest.h>
 #include <memory>
 #include <set>
 
@@ -48,11 +46,21 @@ struct Pixels {
     }
 };
 
-bool reddish(glm::u8vec4 p) { return p.r > 90 && p.g < 60 && p.b < 60; }
-bool greenish(glm::u8vec4 p) { return p.g > 90 && p.r < 60 && p.b < 60; }
-bool bluish(glm::u8vec4 p) { return p.b > 150 && p.r < 60 && p.g < 60; }
-bool yellowish(glm::u8vec4 p) { return p.r > 150 && p.g > 150 && p.b < 60; }
-bool whitish(glm::u8vec4 p) { return p.r > 200 && p.g > 200 && p.b > 200; }
+bool reddish(glm::u8vec4 p) {
+    return p.r > 90 && p.g < 60 && p.b < 60;
+}
+bool greenish(glm::u8vec4 p) {
+    return p.g > 90 && p.r < 60 && p.b < 60;
+}
+bool bluish(glm::u8vec4 p) {
+    return p.b > 150 && p.r < 60 && p.g < 60;
+}
+bool yellowish(glm::u8vec4 p) {
+    return p.r > 150 && p.g > 150 && p.b < 60;
+}
+bool whitish(glm::u8vec4 p) {
+    return p.r > 200 && p.g > 200 && p.b > 200;
+}
 
 glm::mat4 placed(glm::vec3 position, glm::vec3 scale = glm::vec3(1.0f)) {
     return glm::scale(glm::translate(glm::mat4(1.0f), position), scale);
@@ -70,7 +78,7 @@ CameraView camera(ClearMode clear = ClearMode::SolidColor) {
 }
 
 class RenderSmoke : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         window_ = sharedTestWindow(kSize);
         if (window_ == nullptr) GTEST_SKIP() << "no DISPLAY: run under xvfb-run to draw real frames";
@@ -105,7 +113,7 @@ TEST_F(RenderSmoke, TwoCamerasDrawTheirLayersInDepthOrder) {
     // Listed first but deeper, so the world camera must still draw first.
     scene.cameras = {inset, world};
     scene.meshes = {
-        mesh(Primitive::Box, placed({1.5f, 0.0f, 6.0f}), {1, 0, 0, 1}, 0),  // right of the world camera
+        mesh(Primitive::Box, placed({1.5f, 0.0f, 6.0f}), {1, 0, 0, 1}, 0), // right of the world camera
         mesh(Primitive::Sphere, placed({0.0f, 0.0f, 4.0f}, glm::vec3(1.5f)), {0, 1, 0, 1}, 1), // inset's only
         mesh(Primitive::Cylinder, placed({-2.0f, -1.0f, 8.0f}), {0.9f, 0.8f, 0.2f, 1}, 0),
     };
@@ -181,7 +189,8 @@ TEST_F(RenderSmoke, SpritesShowTheirImageUnmirroredFromTheFront) {
     ASSERT_GT(blue, 50);
     ASSERT_GT(yellow, 50);
     EXPECT_LT(blueCentre.x, yellowCentre.x) << "the image's left pixel must show on the left";
-    const auto [magenta, unused] = image.find([](glm::u8vec4 p) { return p.r > 200 && p.b > 200 && p.g < 60; });
+    const auto [magenta, unused] =
+        image.find([](glm::u8vec4 p) { return p.r > 200 && p.b > 200 && p.g < 60; });
     EXPECT_GT(magenta, 10) << "a missing image shows as magenta";
     EXPECT_EQ(textures_->takeMissing(), std::vector<std::string>{"no such image"});
     EXPECT_TRUE(textures_->takeMissing().empty()) << "each missing name is reported once";
@@ -190,7 +199,8 @@ TEST_F(RenderSmoke, SpritesShowTheirImageUnmirroredFromTheFront) {
 TEST_F(RenderSmoke, LabelsDrawAtTheirPointAndHideBehindGeometry) {
     FrameScene scene;
     scene.cameras = {camera()};
-    scene.labels = {{"HELLO", {-1.5f, 0, 5}, {1, 1, 1, 1}, 0.6f, 0}, {"HIDDEN", {1.5f, 0, 9}, {1, 1, 1, 1}, 0.6f, 0}};
+    scene.labels = {{"HELLO", {-1.5f, 0, 5}, {1, 1, 1, 1}, 0.6f, 0},
+                    {"HIDDEN", {1.5f, 0, 9}, {1, 1, 1, 1}, 0.6f, 0}};
     scene.meshes = {mesh(Primitive::Box, placed({1.5f, 0, 6}, glm::vec3(3, 2, 0.2f)), {0, 0, 1, 1})};
     const Pixels image = draw(scene);
     const auto [white, centre] = image.find(whitish);
