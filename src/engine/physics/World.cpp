@@ -31,8 +31,6 @@ World::Impl::Impl() {
 }
 
 World::Impl::~Impl() {
-    for (auto& [id, vehicle] : vehicles)
-        if (vehicle->acting) world.removeAction(vehicle->vehicle.get());
     for (auto& [id, collider] : colliders)
         if (collider->object) world.removeCollisionObject(collider->object.get());
     for (auto& [id, body] : bodies) world.removeRigidBody(body->rigid.get());
@@ -50,6 +48,22 @@ CharacterRec& World::Impl::character(CharacterId id, std::string_view where) con
 
 VehicleRec& World::Impl::vehicle(VehicleId id, std::string_view where) const {
     return find(vehicles, id, "vehicle", where);
+}
+
+bool World::Impl::near(std::uint32_t a, std::uint32_t b) const {
+    // How far apart (m) two colliders that touched may drift before they count as parted.
+    constexpr btScalar kReleaseDistance = 0.02f;
+    const auto first = colliders.find(a);
+    const auto second = colliders.find(b);
+    if (first == colliders.end() || second == colliders.end()) return false;
+    const ColliderRec& c0 = *first->second;
+    const ColliderRec& c1 = *second->second;
+    if (!c0.attached || !c1.attached) return false;
+    btVector3 min0, max0, min1, max1;
+    c0.built.shape->getAabb(worldTransform(c0), min0, max0);
+    c1.built.shape->getAabb(worldTransform(c1), min1, max1);
+    const btVector3 slack(kReleaseDistance, kReleaseDistance, kReleaseDistance);
+    return TestAabbAgainstAabb2(min0 - slack, max0 + slack, min1, max1);
 }
 
 World::World() : impl_(std::make_unique<Impl>()) {}
@@ -70,7 +84,7 @@ void World::step(float dt) {
     w.world.stepSimulation(dt, 0, dt);
     for (auto& [id, body] : w.bodies) w.placeAttachedObjects(*body);
     for (auto& [id, vehicle] : w.vehicles) w.readWheels(*vehicle, dt);
-    w.contacts.update(w.dispatcher);
+    w.contacts.update(w.dispatcher, [&w](const ContactTracker::Pair& pair) { return w.near(pair.low, pair.high); });
 }
 
 const std::vector<ContactEvent>& World::contactEvents() const { return impl_->contacts.contactEvents(); }

@@ -21,18 +21,6 @@ void checkDamping(std::string_view where, float linear, float angular) {
     if (linear < 0 || angular < 0) fail(where, "damping must not be negative");
 }
 
-void applyGravity(BodyRec& body) {
-    btRigidBody& rigid = *body.rigid;
-    if (body.useGravity) {
-        rigid.setFlags(rigid.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
-        rigid.setGravity(toBt(kGravity));
-    } else {
-        // The flag keeps the world from giving it gravity again when it is added back.
-        rigid.setFlags(rigid.getFlags() | BT_DISABLE_WORLD_GRAVITY);
-        rigid.setGravity(btVector3(0, 0, 0));
-    }
-}
-
 Motion motionOf(const BodyRec& body) { return body.kinematic ? Motion::Kinematic : Motion::Dynamic; }
 
 } // namespace
@@ -58,6 +46,20 @@ void World::Impl::refreshMass(BodyRec& body) {
         body.rigid->setMassProps(body.mass, inertia);
     }
     body.rigid->updateInertiaTensor();
+}
+
+void World::Impl::applyGravity(BodyRec& body) {
+    btRigidBody& rigid = *body.rigid;
+    // A vehicle's chassis takes its gravity from driveWheels instead, just before its wheels act, so
+    // that brakes and springs answer the whole step's pull and a parked car does not creep downhill.
+    if (body.useGravity && !body.vehicle) {
+        rigid.setFlags(rigid.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
+        rigid.setGravity(toBt(kGravity));
+    } else {
+        // The flag keeps the world from giving it gravity again when it is added back.
+        rigid.setFlags(rigid.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+        rigid.setGravity(btVector3(0, 0, 0));
+    }
 }
 
 void World::Impl::placeAttachedObjects(BodyRec& body) {
@@ -94,7 +96,7 @@ BodyId World::addBody(const BodyDesc& desc) {
         body->rigid->setCollisionFlags(body->rigid->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
     w.refreshMass(*body);
     w.world.addRigidBody(body->rigid.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
-    applyGravity(*body);
+    w.applyGravity(*body);
     if (desc.kinematic) body->rigid->forceActivationState(DISABLE_DEACTIVATION);
 
     const BodyId id = body->id;
@@ -203,7 +205,7 @@ bool World::usesGravity(BodyId id) const { return impl_->body(id, "usesGravity")
 void World::setUseGravity(BodyId id, bool useGravity) {
     BodyRec& body = impl_->body(id, "setUseGravity");
     body.useGravity = useGravity;
-    applyGravity(body);
+    impl_->applyGravity(body);
     body.rigid->activate(true);
 }
 

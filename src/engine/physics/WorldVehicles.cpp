@@ -41,15 +41,10 @@ int checkedWheel(std::string_view where, const VehicleRec& vehicle, int wheel) {
 
 void World::Impl::setActing(VehicleRec& vehicle, bool acting) {
     if (vehicle.acting == acting) return;
-    if (acting) {
-        world.addAction(vehicle.vehicle.get());
-        for (int i = 0; i < vehicle.vehicle->getNumWheels(); ++i) {
-            btWheelInfo& info = vehicle.vehicle->getWheelInfo(i);
-            info.m_deltaRotation = 0;
-            vehicle.controls[static_cast<std::size_t>(i)].lastRotation = info.m_rotation;
-        }
-    } else {
-        world.removeAction(vehicle.vehicle.get());
+    for (int i = 0; i < vehicle.vehicle->getNumWheels(); ++i) {
+        btWheelInfo& info = vehicle.vehicle->getWheelInfo(i);
+        info.m_deltaRotation = 0;
+        vehicle.controls[static_cast<std::size_t>(i)].lastRotation = info.m_rotation;
     }
     vehicle.acting = acting;
 }
@@ -58,6 +53,7 @@ void World::Impl::destroyVehicle(VehicleRec& vehicle) {
     setActing(vehicle, false);
     BodyRec& chassis = *vehicle.chassis;
     chassis.vehicle = nullptr;
+    applyGravity(chassis);
     if (!chassis.kinematic) chassis.rigid->forceActivationState(ACTIVE_TAG);
     vehicles.erase(vehicle.id.value);
 }
@@ -65,7 +61,8 @@ void World::Impl::destroyVehicle(VehicleRec& vehicle) {
 void World::Impl::driveWheels(VehicleRec& vehicle, float dt) {
     if (!vehicle.acting) return;
     const BodyRec& chassis = *vehicle.chassis;
-    const btRigidBody& rigid = *chassis.rigid;
+    btRigidBody& rigid = *chassis.rigid;
+    if (chassis.useGravity) rigid.applyCentralImpulse(toBt(kGravity) * chassis.mass * dt);
     const btTransform& frame = rigid.getCenterOfMassTransform();
     // Bullet's suspension works per unit of chassis mass; ours is in N/m and N·s/m per wheel.
     const btScalar mass = chassis.mass;
@@ -87,12 +84,17 @@ void World::Impl::driveWheels(VehicleRec& vehicle, float dt) {
         vehicle.vehicle->applyEngineForce(forces.engineForce, i);
         vehicle.vehicle->setBrake(forces.brakeImpulse, i);
     }
+    // Run here rather than as Bullet's action after the step's integration: its impulses then move the
+    // chassis in this very step, and a car at rest reads zero velocity instead of one step of gravity.
+    vehicle.vehicle->updateVehicle(dt);
 }
 
 void World::Impl::readWheels(VehicleRec& vehicle, float dt) {
     for (int i = 0; i < vehicle.vehicle->getNumWheels(); ++i) {
         WheelControl& control = vehicle.controls[static_cast<std::size_t>(i)];
         btWheelInfo& info = vehicle.vehicle->getWheelInfo(i);
+        // Read before the wheel's pose is brought up to date, which clears Bullet's contact flag.
+        control.grounded = vehicle.acting && info.m_raycastInfo.m_isInContact;
         if (vehicle.acting) {
             control.rpm = (info.m_rotation - control.lastRotation) / dt * 60 / kTwoPi;
             // Only the angle within a turn matters for the wheel's pose; keeping it small keeps it precise.
@@ -140,6 +142,7 @@ VehicleId World::addVehicle(const VehicleDesc& desc) {
     for (int i = 0; i < vehicle->vehicle->getNumWheels(); ++i) vehicle->vehicle->updateWheelTransform(i, false);
 
     chassis.vehicle = vehicle.get();
+    w.applyGravity(chassis);
     chassis.rigid->forceActivationState(DISABLE_DEACTIVATION);
     VehicleRec& rec = *vehicle;
     w.vehicles.emplace(rec.id.value, std::move(vehicle));
@@ -186,7 +189,7 @@ WheelState World::wheel(VehicleId id, int wheel) const {
     const WheelControl& control = vehicle.controls[static_cast<std::size_t>(index)];
     const btWheelInfo& info = vehicle.vehicle->getWheelInfo(index);
     return {control.steerDegrees, control.motorTorque, control.brakeTorque, control.rpm,
-            vehicle.acting && info.m_raycastInfo.m_isInContact, toPose(info.m_worldTransform)};
+            control.grounded, toPose(info.m_worldTransform)};
 }
 
 } // namespace engine::physics

@@ -251,10 +251,10 @@ TEST_F(CharacterScene, ItsCapsuleIsAColliderOfTheWorld) {
     ASSERT_TRUE(hit.has_value());
     EXPECT_EQ(hit->collider, capsule);
     EXPECT_EQ(hit->colliderUser, &walkerTag);
-    EXPECT_NEAR(hit->distance, 5 - kRadius, 5e-3f);
+    EXPECT_NEAR(hit->distance, 5 - kRadius, 1e-4f);
 
     world.move(walker, {0, 0, 2});
-    EXPECT_NEAR(world.raycast({{0, 1, 0}, {0, 0, 1}})->distance, 7 - kRadius, 5e-3f) << "the capsule moved along";
+    EXPECT_NEAR(world.raycast({{0, 1, 0}, {0, 0, 1}})->distance, 7 - kRadius, 1e-4f) << "the capsule moved along";
 
     world.setColliderEnabled(capsule, false);
     EXPECT_FALSE(world.raycast({{0, 1, 0}, {0, 0, 1}}).has_value());

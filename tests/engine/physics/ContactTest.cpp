@@ -67,6 +67,28 @@ TEST_F(ContactScene, DroppedBoxTouchesOncePerLanding) {
     EXPECT_EQ(touchesBetween(ground, boxCollider), 2) << "a second landing is a second touch";
 }
 
+TEST_F(ContactScene, HoveringJustOffTheGroundIsStillTheSameTouch) {
+    BodyDesc desc;
+    desc.pose.position = {0, 0.499f, 0};
+    desc.useGravity = false;
+    const BodyId body = world.addBody(desc);
+    const ColliderId collider = world.addCollider(box({0, 0, 0}, {0.5f, 0.5f, 0.5f}, body));
+    run(1);
+    ASSERT_EQ(touchesBetween(ground, collider), 1);
+    // Rising a little above the touch distance, as resting bodies jitter, and settling again.
+    for (const float y : {0.512f, 0.499f, 0.515f, 0.5f}) {
+        world.setBodyPose(body, test::at({0, y, 0}));
+        run(1);
+    }
+    EXPECT_EQ(touchesBetween(ground, collider), 1);
+    // Clearly apart, then down again: a new touch.
+    world.setBodyPose(body, test::at({0, 0.7f, 0}));
+    run(1);
+    world.setBodyPose(body, test::at({0, 0.499f, 0}));
+    run(1);
+    EXPECT_EQ(touchesBetween(ground, collider), 2);
+}
+
 TEST_F(ContactScene, SlidingAlongTheGroundStaysOneTouch) {
     const auto [body, collider] = test::addBoxBody(world, {0, 0.5f, 0}, {0.5f, 0.5f, 0.5f});
     run(10);

@@ -39,6 +39,15 @@ protected:
         add("bodyFront", box({0, 0, -1}, {0.5f, 0.5f, 0.2f}, body)).layer = kIgnoreRaycastLayer;
         add("bodyBack", box({0, 0, 1}, {0.5f, 0.5f, 0.2f}, body));
 
+        ColliderDesc sphere;
+        sphere.shape = SphereShape{0.5f};
+        sphere.localPose.position = {15, 0, 5};
+        add("sphere", sphere);
+        ColliderDesc capsule;
+        capsule.shape = CapsuleShape{0.5f, 3, Axis::X};
+        capsule.localPose.position = {18, 0, 5};
+        add("capsule", capsule);
+
         for (auto& [name, desc] : descs) ids[name] = world.addCollider(desc);
     }
 
@@ -66,12 +75,13 @@ struct RayCase {
     bool hitTriggers;
     const char* expected;  // collider name, or nullptr for no hit
     float distance;
+    glm::vec3 normal{0, 0, -1};
 };
 
 const RayCase kRayCases[] = {
     {"first hit wins over a farther one", {0, 0, 0}, {0, 0, 1}, kInfinity, kDefaultRaycastLayers, false, "near", 4.5f},
     {"the hidden box behind is not hit, from the other side", {0, 0, 20}, {0, 0, -1}, kInfinity,
-     kDefaultRaycastLayers, false, "far", 9.5f},
+     kDefaultRaycastLayers, false, "far", 9.5f, {0, 0, 1}},
     {"direction need not be unit", {0, 0, 0}, {0, 0, 7}, kInfinity, kDefaultRaycastLayers, false, "near", 4.5f},
     {"maximum length short of the first box", {0, 0, 0}, {0, 0, 1}, 4.4f, kDefaultRaycastLayers, false, nullptr, 0},
     {"maximum length just reaching it", {0, 0, 0}, {0, 0, 1}, 4.6f, kDefaultRaycastLayers, false, "near", 4.5f},
@@ -88,6 +98,12 @@ const RayCase kRayCases[] = {
     {"a body's colliders are masked one by one", {12, 0, 0}, {0, 0, 1}, kInfinity, kDefaultRaycastLayers, false,
      "bodyBack", 5.8f},
     {"a body's front collider with all layers", {12, 0, 0}, {0, 0, 1}, kInfinity, kAllLayers, false, "bodyFront", 3.8f},
+    {"a ray starting inside a box does not hit it", {0, 0, 5}, {0, 0, 1}, kInfinity, kDefaultRaycastLayers, false,
+     "hidden", 1.7f},
+    {"sphere off its centre line", {15, 0.3f, 0}, {0, 0, 1}, kInfinity, kDefaultRaycastLayers, false, "sphere", 4.6f, {0, 0.6f, -0.8f}},
+    {"capsule side", {18.8f, 0.3f, 0}, {0, 0, 1}, kInfinity, kDefaultRaycastLayers, false, "capsule", 4.6f, {0, 0.6f, -0.8f}},
+    {"capsule cap", {19.2f, 0, 0}, {0, 0, 1}, kInfinity, kDefaultRaycastLayers, false, "capsule", 4.5417424f, {0.4f, 0, -0.9165151f}},
+    {"capsule end on", {25, 0, 5}, {-1, 0, 0}, kInfinity, kDefaultRaycastLayers, false, "capsule", 5.5f, {1, 0, 0}},
 };
 
 TEST_F(RaycastScene, FirstHitFollowsTheTable) {
@@ -106,7 +122,7 @@ TEST_F(RaycastScene, FirstHitFollowsTheTable) {
         const glm::vec3 unit = glm::normalize(c.direction);
         const glm::vec3 expectedPoint = c.origin + unit * c.distance;
         EXPECT_NEAR(glm::distance(hit->point, expectedPoint), 0.0f, 1e-3f);
-        EXPECT_NEAR(glm::dot(hit->normal, -unit), 1.0f, 1e-4f) << "normal faces the ray";
+        EXPECT_NEAR(glm::distance(hit->normal, c.normal), 0.0f, 1e-4f);
     }
 }
 
@@ -132,6 +148,18 @@ TEST_F(RaycastScene, ChangesBetweenStepsAreSeenAtOnce) {
     EXPECT_NEAR(hit->distance, 1.5f, 1e-3f);
     world.setBodyPose(body, {{12, 0, 20}, {1, 0, 0, 0}});
     EXPECT_NEAR(world.raycast({{12, 0, 0}, {0, 0, 1}})->distance, 20.8f, 1e-3f);
+}
+
+TEST(RaycastPrecision, LargeGroundIsHitExactly) {
+    // Wheel rays and taps meet big floors; Bullet's own convex ray cast misses those by decimetres.
+    World world;
+    test::addGround(world, 1000);
+    for (const glm::vec3 origin : {glm::vec3(0, 0.65f, 0), glm::vec3(7.7f, 0.65f, -3.1f), glm::vec3(640, 2, 900)}) {
+        const std::optional<RayHit> hit = world.raycast({origin, {0, -1, 0}, 5});
+        ASSERT_TRUE(hit.has_value());
+        EXPECT_NEAR(hit->distance, origin.y, 1e-5f);
+        EXPECT_NEAR(hit->normal.y, 1.0f, 1e-6f);
+    }
 }
 
 TEST_F(RaycastScene, BadRaysAreRefused) {

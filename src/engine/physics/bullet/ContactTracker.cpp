@@ -58,6 +58,9 @@ void collect(btDispatcher& dispatcher, std::vector<Sample>& samples) {
     });
 }
 
+const ContactTracker::Pair& pairOf(const Sample& s) { return s.pair; }
+const ContactTracker::Pair& pairOf(const ContactTracker::Pair& p) { return p; }
+
 ContactEvent contactEvent(const Sample& s) {
     return {s.a->id,
             s.b->id,
@@ -80,9 +83,20 @@ TriggerEvent triggerEvent(const Sample& s) {
             bodyId(trigger),  bodyId(other),  bodyUser(trigger), bodyUser(other)};
 }
 
+void keepNear(const std::vector<ContactTracker::Pair>& before, const std::vector<Sample>& samples,
+              std::vector<ContactTracker::Pair>& now, const std::function<bool(const ContactTracker::Pair&)>& stillNear) {
+    const std::size_t reported = now.size();
+    for (const ContactTracker::Pair& pair : before) {
+        const bool seen = std::binary_search(samples.begin(), samples.end(), pair,
+                                             [](const auto& l, const auto& r) { return pairOf(l) < pairOf(r); });
+        if (!seen && stillNear(pair)) now.push_back(pair);
+    }
+    std::inplace_merge(now.begin(), now.begin() + static_cast<std::ptrdiff_t>(reported), now.end());
+}
+
 } // namespace
 
-void ContactTracker::update(btDispatcher& dispatcher) {
+void ContactTracker::update(btDispatcher& dispatcher, const std::function<bool(const Pair&)>& stillNear) {
     std::vector<Sample> samples;
     collect(dispatcher, samples);
 
@@ -105,6 +119,10 @@ void ContactTracker::update(btDispatcher& dispatcher) {
         }
         while (i < samples.size() && samples[i].pair == deepest.pair) ++i;
     }
+    // Bullet drops a compound child's contacts as soon as the bounds stop meeting, which a resting
+    // body's jitter does; a pair parts only when it is clearly apart.
+    keepNear(touching_, samples, touching, stillNear);
+    keepNear(overlapping_, samples, overlapping, stillNear);
     touching_ = std::move(touching);
     overlapping_ = std::move(overlapping);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include <BulletCollision/BroadphaseCollision/btDispatcher.h>
@@ -13,7 +14,9 @@ namespace engine::physics::bullet {
 
 class ContactTracker {
 public:
-    void update(btDispatcher& dispatcher);
+    struct Pair;
+    // `stillNear` tells whether a pair Bullet no longer reports is still within the release distance.
+    void update(btDispatcher& dispatcher, const std::function<bool(const Pair&)>& stillNear);
     const std::vector<ContactEvent>& contactEvents() const { return contactEvents_; }
     const std::vector<TriggerEvent>& triggerEvents() const { return triggerEvents_; }
 

@@ -1,5 +1,7 @@
 #include "engine/physics/bullet/Queries.hpp"
 
+#include "engine/physics/bullet/ShapeRay.hpp"
+
 namespace engine::physics::bullet {
 namespace {
 
@@ -18,21 +20,48 @@ ColliderRec* hitCollider(const btCollisionObject& object, const btCollisionWorld
     return colliderAt(object, info ? info->m_triangleIndex : -1);
 }
 
-struct RayCallback : btCollisionWorld::ClosestRayResultCallback {
-    RayCallback(const btVector3& from, const btVector3& to, const QueryFilter& filter)
-        : ClosestRayResultCallback(from, to), filter(filter) {}
-
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return acceptsObject(proxy, filter); }
-
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
-        ColliderRec* candidate = hitCollider(*result.m_collisionObject, result.m_localShapeInfo);
-        if (!candidate || !acceptsCollider(*candidate, filter)) return m_closestHitFraction;
-        collider = candidate;
-        return ClosestRayResultCallback::addSingleResult(result, normalInWorldSpace);
+// Collects the closest exact hit among the objects whose bounds the ray crosses.
+struct RayCollector : btBroadphaseRayCallback {
+    RayCollector(const btVector3& from, const btVector3& direction, btScalar length, const QueryFilter& filter)
+        : from(from), direction(direction), length(length), filter(filter) {
+        for (int axis = 0; axis < 3; ++axis) {
+            m_rayDirectionInverse[axis] = direction[axis] == 0 ? BT_LARGE_FLOAT : 1 / direction[axis];
+            m_signs[axis] = m_rayDirectionInverse[axis] < 0;
+        }
+        m_lambda_max = length;
     }
 
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (!acceptsObject(proxy, filter)) return true;
+        const auto& object = *static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        const ObjectTag& tag = tagOf(object);
+        if (tag.collider) {
+            test(*tag.collider, *object.getCollisionShape(), object.getWorldTransform(), object);
+        } else if (tag.body) {
+            const btCompoundShape& compound = *tag.body->compound;
+            for (int i = 0; i < compound.getNumChildShapes(); ++i) {
+                ColliderRec& collider = *static_cast<ColliderRec*>(compound.getChildShape(i)->getUserPointer());
+                if (acceptsCollider(collider, filter))
+                    test(collider, *compound.getChildShape(i),
+                         object.getWorldTransform() * compound.getChildTransform(i), object);
+            }
+        }
+        return true;
+    }
+
+    void test(ColliderRec& collider, const btCollisionShape& shape, const btTransform& transform,
+              const btCollisionObject& object) {
+        const btScalar reach = best ? best->distance : length;
+        const std::optional<ShapeHit> hit = rayShape(shape, transform, object, from, direction, reach);
+        if (hit && (!best || hit->distance < best->distance))
+            best = QueryHit{&collider, &object, from + direction * hit->distance, hit->normal, hit->distance};
+    }
+
+    btVector3 from;
+    btVector3 direction;
+    btScalar length;
     QueryFilter filter;
-    ColliderRec* collider = nullptr;
+    std::optional<QueryHit> best;
 };
 
 struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
@@ -62,12 +91,12 @@ btVector3 facing(btVector3 normal, const btVector3& direction) {
 
 std::optional<QueryHit> castRay(const btCollisionWorld& world, const btVector3& from, const btVector3& direction,
                                 btScalar length, const QueryFilter& filter) {
-    const btVector3 to = from + direction * length;
-    RayCallback callback(from, to, filter);
-    world.rayTest(from, to, callback);
-    if (!callback.hasHit() || !callback.collider) return std::nullopt;
-    return QueryHit{callback.collider, callback.m_collisionObject, callback.m_hitPointWorld,
-                    facing(callback.m_hitNormalWorld, direction), callback.m_closestHitFraction * length};
+    RayCollector collector(from, direction, length, filter);
+    // Bullet's broadphase walk is not const, although it changes nothing.
+    const_cast<btCollisionWorld&>(world).getBroadphase()->rayTest(from, from + direction * length, collector);
+    if (!collector.best) return std::nullopt;
+    collector.best->normal = facing(collector.best->normal, direction);
+    return collector.best;
 }
 
 std::optional<QueryHit> sweep(const btCollisionWorld& world, const btConvexShape& shape, const btTransform& from,

@@ -90,6 +90,7 @@ struct WheelControl {
     float motorTorque = 0.0f;
     float brakeTorque = 0.0f;
     float rpm = 0.0f;
+    bool grounded = false;
     btScalar lastRotation = 0.0f;
 };
 
@@ -101,7 +102,7 @@ struct VehicleRec {
     std::vector<WheelControl> controls;
     std::unique_ptr<btVehicleRaycaster> raycaster;
     std::unique_ptr<btRaycastVehicle> vehicle;
-    bool acting = false;  // its action is in the world (only while the chassis is dynamic)
+    bool acting = false;  // simulated each step (only while the chassis is dynamic)
 };
 
 // The collider a hit or contact point names: a one-collider object's own, or the compound child at

@@ -41,11 +41,14 @@ struct World::Impl {
     bullet::ColliderRec& collider(ColliderId id, std::string_view where) const;
     bullet::CharacterRec& character(CharacterId id, std::string_view where) const;
     bullet::VehicleRec& vehicle(VehicleId id, std::string_view where) const;
+    // Whether two colliders are still close enough to go on touching (World.cpp).
+    bool near(std::uint32_t a, std::uint32_t b) const;
 
     // Bodies (WorldBodies.cpp).
     static Pose poseOf(const bullet::BodyRec& body);
     static btTransform centreFrame(const Pose& pose, glm::vec3 centerOfMass);
     void refreshMass(bullet::BodyRec& body);
+    void applyGravity(bullet::BodyRec& body);
     void placeAttachedObjects(bullet::BodyRec& body);
 
     // Colliders (WorldColliders.cpp). A collider is in the world while it is attached; any change to
