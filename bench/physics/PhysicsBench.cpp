@@ -1,18 +1,16 @@
-#include <benchmark/benchmark.h>
+#include "TownScene.hpp"
+#include "engine/physics/World.hpp"
 
+#include <benchmark/benchmark.h>
+#include <btBulletDynamicsCommon.h>
 #include <cmath>
 #include <memory>
 #include <vector>
 
-#include <btBulletDynamicsCommon.h>
-
-#include "TownScene.hpp"
-#include "engine/physics/World.hpp"
-
 namespace engine::physics::bench {
 namespace {
 
-constexpr float kSettle = 1.0f;  // s simulated before timing, so contacts and pairs exist
+constexpr float kSettle = 1.0f; // s simulated before timing, so contacts and pairs exist
 constexpr int kRayCount = 1024;
 
 // The town through our World.
@@ -47,13 +45,15 @@ struct OurTown {
             world.addCollider(shape);
             cars.push_back(body);
         }
-        while (time < kSettle) step();
+        while (time < kSettle)
+            step();
     }
 
     void step() {
         for (std::size_t i = 0; i < loose.size(); ++i)
             world.addForce(loose[i].body, pushOn(static_cast<int>(i), loose[i].mass, time));
-        for (std::size_t i = 0; i < cars.size(); ++i) world.setBodyPose(cars[i], {carAt(static_cast<int>(i), time)});
+        for (std::size_t i = 0; i < cars.size(); ++i)
+            world.setBodyPose(cars[i], {carAt(static_cast<int>(i), time)});
         world.step(kStep);
         time += kStep;
     }
@@ -90,11 +90,13 @@ struct BareTown {
             car->setActivationState(DISABLE_DEACTIVATION);
             cars.push_back(car);
         }
-        while (time < kSettle) step();
+        while (time < kSettle)
+            step();
     }
 
     ~BareTown() {
-        for (auto& body : bodies) world.removeRigidBody(body.get());
+        for (auto& body : bodies)
+            world.removeRigidBody(body.get());
     }
 
     btRigidBody* add(std::unique_ptr<btCollisionShape> shape, float mass, glm::vec3 at) {
@@ -158,14 +160,16 @@ std::vector<RayQuery> townRays() {
 
 void BM_TownStep(benchmark::State& state) {
     OurTown town;
-    for (auto _ : state) town.step();
+    for (auto _ : state)
+        town.step();
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_TownStep)->Unit(benchmark::kMicrosecond);
 
 void BM_TownStepBareBullet(benchmark::State& state) {
     BareTown town;
-    for (auto _ : state) town.step();
+    for (auto _ : state)
+        town.step();
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_TownStepBareBullet)->Unit(benchmark::kMicrosecond);

@@ -12,8 +12,9 @@ TownScene makeTown() {
         for (int j = 0; j < 15 && town.statics.size() < 200; ++j) {
             const float width = 5.0f + static_cast<float>((i * 7 + j * 3) % 4);
             const float height = 4.0f + static_cast<float>((i * 5 + j * 11) % 9);
-            town.statics.push_back({{-140.0f + 20.0f * static_cast<float>(i), height, -140.0f + 20.0f * static_cast<float>(j)},
-                                    {width, height, width}});
+            town.statics.push_back(
+                {{-140.0f + 20.0f * static_cast<float>(i), height, -140.0f + 20.0f * static_cast<float>(j)},
+                 {width, height, width}});
         }
     for (int k = 0; k < 24; ++k) {
         const float street = -130.0f + 20.0f * static_cast<float>(k % 12);
@@ -31,7 +32,8 @@ glm::vec3 pushOn(int i, float mass, float t) {
 }
 
 glm::vec3 carAt(int i, float t) {
-    return {-110.0f + 40.0f * static_cast<float>(i), 1.0f, 120.0f * std::sin(0.1f * t + static_cast<float>(i))};
+    return {-110.0f + 40.0f * static_cast<float>(i), 1.0f,
+            120.0f * std::sin(0.1f * t + static_cast<float>(i))};
 }
 
 } // namespace engine::physics::bench

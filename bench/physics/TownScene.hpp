@@ -1,8 +1,7 @@
 #pragma once
 
-#include <vector>
-
 #include <glm/vec3.hpp>
+#include <vector>
 
 // A town for the physics benchmarks, described once and built both through our World and in bare
 // Bullet: a ground and 199 blocks of houses (200 static colliders), 24 loose crates and balls pushed
@@ -16,9 +15,9 @@ struct StaticBox {
 
 struct LooseBody {
     glm::vec3 position;
-    float size;  // m, half extent of a crate or radius of a ball
+    float size; // m, half extent of a crate or radius of a ball
     bool ball;
-    float mass;  // kg
+    float mass; // kg
 };
 
 struct TownScene {

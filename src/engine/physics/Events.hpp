@@ -10,12 +10,12 @@ struct ContactEvent {
     ColliderId colliderB;
     void* colliderUserA = nullptr;
     void* colliderUserB = nullptr;
-    BodyId bodyA;                    // none for a static collider or a character
+    BodyId bodyA; // none for a static collider or a character
     BodyId bodyB;
     void* bodyUserA = nullptr;
     void* bodyUserB = nullptr;
-    glm::vec3 point{0.0f};           // m, world, the deepest contact point
-    glm::vec3 normal{0.0f};          // world, unit, pointing from B towards A
+    glm::vec3 point{0.0f};            // m, world, the deepest contact point
+    glm::vec3 normal{0.0f};           // world, unit, pointing from B towards A
     glm::vec3 relativeVelocity{0.0f}; // m/s, A's velocity at the point minus B's, before the step
 };
 

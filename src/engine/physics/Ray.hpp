@@ -1,28 +1,28 @@
 #pragma once
 
+#include "engine/physics/Types.hpp"
+
 #include <cstdint>
 #include <limits>
-
-#include "engine/physics/Types.hpp"
 
 namespace engine::physics {
 
 struct RayQuery {
-    glm::vec3 origin{0.0f};                                      // m, world
-    glm::vec3 direction{0.0f, 0.0f, 1.0f};                       // world, any length but zero
-    float maxDistance = std::numeric_limits<float>::infinity();  // m, infinity for no limit
-    std::uint32_t layerMask = kDefaultRaycastLayers;             // bit n accepts colliders on layer n
-    bool hitTriggers = false;                                    // triggers are skipped unless this is set
+    glm::vec3 origin{0.0f};                                     // m, world
+    glm::vec3 direction{0.0f, 0.0f, 1.0f};                      // world, any length but zero
+    float maxDistance = std::numeric_limits<float>::infinity(); // m, infinity for no limit
+    std::uint32_t layerMask = kDefaultRaycastLayers;            // bit n accepts colliders on layer n
+    bool hitTriggers = false;                                   // triggers are skipped unless this is set
 };
 
 struct RayHit {
     ColliderId collider;
     void* colliderUser = nullptr;
-    BodyId body;                 // none for a static collider or a character
+    BodyId body; // none for a static collider or a character
     void* bodyUser = nullptr;
-    glm::vec3 point{0.0f};       // m, world
-    glm::vec3 normal{0.0f};      // world, unit, the surface normal facing the ray
-    float distance = 0.0f;       // m, from the origin along the direction
+    glm::vec3 point{0.0f};  // m, world
+    glm::vec3 normal{0.0f}; // world, unit, the surface normal facing the ray
+    float distance = 0.0f;  // m, from the origin along the direction
 };
 
 } // namespace engine::physics

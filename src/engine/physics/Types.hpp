@@ -2,7 +2,6 @@
 
 #include <compare>
 #include <cstdint>
-
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 

@@ -1,10 +1,10 @@
 #include "engine/physics/World.hpp"
 
-#include <string>
-
 #include "engine/physics/bullet/Checks.hpp"
 #include "engine/physics/bullet/Convert.hpp"
 #include "engine/physics/bullet/WorldImpl.hpp"
+
+#include <string>
 
 namespace engine::physics {
 
@@ -17,7 +17,8 @@ Rec& find(const std::map<std::uint32_t, std::unique_ptr<Rec>>& records, Id id, c
           std::string_view where) {
     const auto it = records.find(id.value);
     if (it == records.end())
-        fail(where, std::string("unknown ") + kind + " " + std::to_string(id.value) + " (removed or never made)");
+        fail(where,
+             std::string("unknown ") + kind + " " + std::to_string(id.value) + " (removed or never made)");
     return *it->second;
 }
 
@@ -33,10 +34,13 @@ World::Impl::Impl() {
 World::Impl::~Impl() {
     for (auto& [id, collider] : colliders)
         if (collider->object) world.removeCollisionObject(collider->object.get());
-    for (auto& [id, body] : bodies) world.removeRigidBody(body->rigid.get());
+    for (auto& [id, body] : bodies)
+        world.removeRigidBody(body->rigid.get());
 }
 
-BodyRec& World::Impl::body(BodyId id, std::string_view where) const { return find(bodies, id, "body", where); }
+BodyRec& World::Impl::body(BodyId id, std::string_view where) const {
+    return find(bodies, id, "body", where);
+}
 
 ColliderRec& World::Impl::collider(ColliderId id, std::string_view where) const {
     return find(colliders, id, "collider", where);
@@ -79,16 +83,24 @@ void World::step(float dt) {
         body->spinBefore = body->rigid->getAngularVelocity();
         body->centreBefore = body->rigid->getCenterOfMassPosition();
     }
-    for (auto& [id, vehicle] : w.vehicles) w.driveWheels(*vehicle, dt);
+    for (auto& [id, vehicle] : w.vehicles)
+        w.driveWheels(*vehicle, dt);
     // No substeps: one call, one step of exactly dt.
     w.world.stepSimulation(dt, 0, dt);
-    for (auto& [id, body] : w.bodies) w.placeAttachedObjects(*body);
-    for (auto& [id, vehicle] : w.vehicles) w.readWheels(*vehicle, dt);
-    w.contacts.update(w.dispatcher, [&w](const ContactTracker::Pair& pair) { return w.near(pair.low, pair.high); });
+    for (auto& [id, body] : w.bodies)
+        w.placeAttachedObjects(*body);
+    for (auto& [id, vehicle] : w.vehicles)
+        w.readWheels(*vehicle, dt);
+    w.contacts.update(w.dispatcher,
+                      [&w](const ContactTracker::Pair& pair) { return w.near(pair.low, pair.high); });
 }
 
-const std::vector<ContactEvent>& World::contactEvents() const { return impl_->contacts.contactEvents(); }
+const std::vector<ContactEvent>& World::contactEvents() const {
+    return impl_->contacts.contactEvents();
+}
 
-const std::vector<TriggerEvent>& World::triggerEvents() const { return impl_->contacts.triggerEvents(); }
+const std::vector<TriggerEvent>& World::triggerEvents() const {
+    return impl_->contacts.triggerEvents();
+}
 
 } // namespace engine::physics

@@ -1,9 +1,5 @@
 #pragma once
 
-#include <memory>
-#include <optional>
-#include <vector>
-
 #include "engine/physics/Body.hpp"
 #include "engine/physics/Character.hpp"
 #include "engine/physics/Collider.hpp"
@@ -12,13 +8,17 @@
 #include "engine/physics/Types.hpp"
 #include "engine/physics/Vehicle.hpp"
 
+#include <memory>
+#include <optional>
+#include <vector>
+
 namespace engine::physics {
 
 // The physics world: bodies, colliders, characters and vehicles, stepped at a fixed rate by the caller.
 // Every call with a handle that was never made or has been removed throws std::invalid_argument, as do
 // non-finite or out-of-range values. The same sequence of calls gives bit-identical results.
 class World {
-public:
+  public:
     World();
     ~World();
     World(const World&) = delete;
@@ -115,7 +115,7 @@ public:
 
     struct Impl;
 
-private:
+  private:
     std::unique_ptr<Impl> impl_;
 };
 

@@ -1,10 +1,10 @@
-#include <algorithm>
-#include <cmath>
-
 #include "engine/physics/World.hpp"
 #include "engine/physics/bullet/Checks.hpp"
 #include "engine/physics/bullet/Convert.hpp"
 #include "engine/physics/bullet/WorldImpl.hpp"
+
+#include <algorithm>
+#include <cmath>
 
 namespace engine::physics {
 
@@ -13,7 +13,9 @@ using namespace bullet;
 namespace {
 
 // Bullet scales velocity by (1 - d)^dt each step; our rates are exponential decays per second.
-btScalar bulletDamping(float rate) { return 1 - std::exp(-rate); }
+btScalar bulletDamping(float rate) {
+    return 1 - std::exp(-rate);
+}
 
 void checkDamping(std::string_view where, float linear, float angular) {
     requireFinite(where, "linear damping", linear);
@@ -21,7 +23,9 @@ void checkDamping(std::string_view where, float linear, float angular) {
     if (linear < 0 || angular < 0) fail(where, "damping must not be negative");
 }
 
-Motion motionOf(const BodyRec& body) { return body.kinematic ? Motion::Kinematic : Motion::Dynamic; }
+Motion motionOf(const BodyRec& body) {
+    return body.kinematic ? Motion::Kinematic : Motion::Dynamic;
+}
 
 } // namespace
 
@@ -93,7 +97,8 @@ BodyId World::addBody(const BodyDesc& desc) {
     body->tag = {motionOf(*body), false, body.get(), nullptr, body.get()};
     body->rigid->setUserPointer(&body->tag);
     if (desc.kinematic)
-        body->rigid->setCollisionFlags(body->rigid->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+        body->rigid->setCollisionFlags(body->rigid->getCollisionFlags() |
+                                       btCollisionObject::CF_KINEMATIC_OBJECT);
     w.refreshMass(*body);
     w.world.addRigidBody(body->rigid.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
     w.applyGravity(*body);
@@ -112,18 +117,25 @@ void World::removeBody(BodyId id) {
     const std::vector<ColliderRec*> colliders = body.colliders;
     for (ColliderRec* collider : colliders) {
         const Pose local = collider->localPose;
-        collider->localPose = {pose.position + pose.rotation * local.position, pose.rotation * local.rotation};
+        collider->localPose = {pose.position + pose.rotation * local.position,
+                               pose.rotation * local.rotation};
         w.setBody(*collider, nullptr);
     }
     w.world.removeRigidBody(body.rigid.get());
     w.bodies.erase(id.value);
 }
 
-bool World::contains(BodyId id) const { return impl_->bodies.count(id.value) != 0; }
+bool World::contains(BodyId id) const {
+    return impl_->bodies.count(id.value) != 0;
+}
 
-void* World::bodyUser(BodyId id) const { return impl_->body(id, "bodyUser").user; }
+void* World::bodyUser(BodyId id) const {
+    return impl_->body(id, "bodyUser").user;
+}
 
-Pose World::bodyPose(BodyId id) const { return Impl::poseOf(impl_->body(id, "bodyPose")); }
+Pose World::bodyPose(BodyId id) const {
+    return Impl::poseOf(impl_->body(id, "bodyPose"));
+}
 
 void World::setBodyPose(BodyId id, const Pose& pose) {
     constexpr std::string_view where = "setBodyPose";
@@ -150,7 +162,9 @@ Pose World::interpolatedBodyPose(BodyId id, float alpha) const {
             glm::slerp(body.previousPose.rotation, current.rotation, t)};
 }
 
-float World::mass(BodyId id) const { return impl_->body(id, "mass").mass; }
+float World::mass(BodyId id) const {
+    return impl_->body(id, "mass").mass;
+}
 
 void World::setMass(BodyId id, float kg) {
     BodyRec& body = impl_->body(id, "setMass");
@@ -200,7 +214,9 @@ void World::addTorque(BodyId id, glm::vec3 torque) {
     body.rigid->activate(true);
 }
 
-bool World::usesGravity(BodyId id) const { return impl_->body(id, "usesGravity").useGravity; }
+bool World::usesGravity(BodyId id) const {
+    return impl_->body(id, "usesGravity").useGravity;
+}
 
 void World::setUseGravity(BodyId id, bool useGravity) {
     BodyRec& body = impl_->body(id, "setUseGravity");
@@ -215,7 +231,9 @@ void World::setDamping(BodyId id, float linear, float angular) {
     body.rigid->setDamping(bulletDamping(linear), bulletDamping(angular));
 }
 
-glm::vec3 World::centerOfMass(BodyId id) const { return impl_->body(id, "centerOfMass").centerOfMass; }
+glm::vec3 World::centerOfMass(BodyId id) const {
+    return impl_->body(id, "centerOfMass").centerOfMass;
+}
 
 void World::setCenterOfMass(BodyId id, glm::vec3 local) {
     Impl& w = *impl_;
@@ -229,7 +247,8 @@ void World::setCenterOfMass(BodyId id, glm::vec3 local) {
     btCompoundShape& compound = *body.compound;
     for (int i = 0; i < compound.getNumChildShapes(); ++i)
         compound.updateChildTransform(
-            i, Impl::childTransform(*static_cast<ColliderRec*>(compound.getChildShape(i)->getUserPointer())), false);
+            i, Impl::childTransform(*static_cast<ColliderRec*>(compound.getChildShape(i)->getUserPointer())),
+            false);
     compound.recalculateLocalAabb();
 
     const btTransform centre = Impl::centreFrame(pose, local);
@@ -247,7 +266,9 @@ void World::setCenterOfMass(BodyId id, glm::vec3 local) {
     }
 }
 
-bool World::isKinematic(BodyId id) const { return impl_->body(id, "isKinematic").kinematic; }
+bool World::isKinematic(BodyId id) const {
+    return impl_->body(id, "isKinematic").kinematic;
+}
 
 void World::setKinematic(BodyId id, bool kinematic) {
     Impl& w = *impl_;
@@ -271,7 +292,8 @@ void World::setKinematic(BodyId id, bool kinematic) {
     rigid.setInterpolationLinearVelocity(zero);
     rigid.setInterpolationAngularVelocity(zero);
     body.tag.motion = motionOf(body);
-    for (ColliderRec* collider : body.colliders) collider->tag.motion = body.tag.motion;
+    for (ColliderRec* collider : body.colliders)
+        collider->tag.motion = body.tag.motion;
     w.world.addRigidBody(&rigid, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
     // A vehicle's chassis must not fall asleep: its wheels push it through an action Bullet does not
     // count as activity.
@@ -280,7 +302,9 @@ void World::setKinematic(BodyId id, bool kinematic) {
     if (body.vehicle) w.setActing(*body.vehicle, !kinematic);
 }
 
-bool World::interpolates(BodyId id) const { return impl_->body(id, "interpolates").interpolate; }
+bool World::interpolates(BodyId id) const {
+    return impl_->body(id, "interpolates").interpolate;
+}
 
 void World::setInterpolate(BodyId id, bool interpolate) {
     BodyRec& body = impl_->body(id, "setInterpolate");

@@ -1,10 +1,10 @@
-#include <string>
-
 #include "engine/physics/World.hpp"
 #include "engine/physics/bullet/CharacterMover.hpp"
 #include "engine/physics/bullet/Checks.hpp"
 #include "engine/physics/bullet/Convert.hpp"
 #include "engine/physics/bullet/WorldImpl.hpp"
+
+#include <string>
 
 namespace engine::physics {
 
@@ -59,9 +59,13 @@ void World::removeCharacter(CharacterId id) {
     w.characters.erase(id.value);
 }
 
-bool World::contains(CharacterId id) const { return impl_->characters.count(id.value) != 0; }
+bool World::contains(CharacterId id) const {
+    return impl_->characters.count(id.value) != 0;
+}
 
-void* World::characterUser(CharacterId id) const { return impl_->character(id, "characterUser").desc.user; }
+void* World::characterUser(CharacterId id) const {
+    return impl_->character(id, "characterUser").desc.user;
+}
 
 ColliderId World::characterCollider(CharacterId id) const {
     return impl_->character(id, "characterCollider").capsule->id;
@@ -86,7 +90,8 @@ MoveResult World::move(CharacterId id, glm::vec3 displacement) {
     // A disabled character is out of the world, as a hidden one is: it stays where it is.
     if (!character.capsule->enabled) return {};
     CharacterMover mover(w.world, character);
-    CharacterMover::Outcome outcome = mover.move(toBt(character.capsule->localPose.position), toBt(displacement));
+    CharacterMover::Outcome outcome =
+        mover.move(toBt(character.capsule->localPose.position), toBt(displacement));
     place(w, character, toGlm(outcome.position));
     character.grounded = outcome.result.grounded;
     return std::move(outcome.result);
@@ -102,6 +107,8 @@ MoveResult World::simpleMove(CharacterId id, glm::vec3 velocity, float dt) {
     return result;
 }
 
-bool World::isGrounded(CharacterId id) const { return impl_->character(id, "isGrounded").grounded; }
+bool World::isGrounded(CharacterId id) const {
+    return impl_->character(id, "isGrounded").grounded;
+}
 
 } // namespace engine::physics

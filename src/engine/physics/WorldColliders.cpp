@@ -1,10 +1,10 @@
-#include <algorithm>
-#include <string>
-
 #include "engine/physics/World.hpp"
 #include "engine/physics/bullet/Checks.hpp"
 #include "engine/physics/bullet/Convert.hpp"
 #include "engine/physics/bullet/WorldImpl.hpp"
+
+#include <algorithm>
+#include <string>
 
 namespace engine::physics {
 
@@ -37,7 +37,8 @@ struct Waker : btBroadphaseAabbCallback {
 } // namespace
 
 btTransform World::Impl::childTransform(const ColliderRec& collider) {
-    return btTransform(btQuaternion::getIdentity(), toBt(-collider.body->centerOfMass)) * toBt(collider.localPose);
+    return btTransform(btQuaternion::getIdentity(), toBt(-collider.body->centerOfMass)) *
+           toBt(collider.localPose);
 }
 
 btTransform World::Impl::worldTransform(const ColliderRec& collider) {
@@ -71,10 +72,12 @@ void World::Impl::attach(ColliderRec& collider) {
     } else {
         // Triggers get an object of their own because Bullet's contact response is per object, not per
         // compound child; a trigger on a body follows it after every step and every jump.
-        const Motion motion = body ? body->tag.motion : collider.character ? Motion::Kinematic : Motion::Static;
-        const void* owner = body ? static_cast<const void*>(body)
-                                 : collider.character ? static_cast<const void*>(collider.character)
-                                                      : static_cast<const void*>(&collider);
+        const Motion motion = body                 ? body->tag.motion
+                              : collider.character ? Motion::Kinematic
+                                                   : Motion::Static;
+        const void* owner = body                 ? static_cast<const void*>(body)
+                            : collider.character ? static_cast<const void*>(collider.character)
+                                                 : static_cast<const void*>(&collider);
         collider.tag = {motion, collider.trigger, owner, &collider, body};
         collider.object = std::make_unique<btCollisionObject>();
         collider.object->setCollisionShape(shape);
@@ -89,7 +92,8 @@ void World::Impl::attach(ColliderRec& collider) {
                                  btBroadphaseProxy::AllFilter);
         // Static objects sleep so that pairs with sleeping bodies are skipped, as Bullet does for its
         // own static bodies; moving ones stay awake so their pairs are always tested.
-        collider.object->forceActivationState(motion == Motion::Static ? ISLAND_SLEEPING : DISABLE_DEACTIVATION);
+        collider.object->forceActivationState(motion == Motion::Static ? ISLAND_SLEEPING
+                                                                       : DISABLE_DEACTIVATION);
     }
     collider.attached = true;
     wakeBodiesNear(collider);
@@ -117,14 +121,16 @@ void World::Impl::setBody(ColliderRec& collider, BodyRec* body) {
     collider.body = body;
     if (body) {
         auto& list = body->colliders;
-        list.insert(std::upper_bound(list.begin(), list.end(), &collider,
-                                     [](const ColliderRec* a, const ColliderRec* b) { return a->id < b->id; }),
-                    &collider);
+        list.insert(
+            std::upper_bound(list.begin(), list.end(), &collider,
+                             [](const ColliderRec* a, const ColliderRec* b) { return a->id < b->id; }),
+            &collider);
     }
     attach(collider);
 }
 
-ColliderId World::Impl::createCollider(const ColliderDesc& desc, CharacterRec* character, std::string_view where) {
+ColliderId World::Impl::createCollider(const ColliderDesc& desc, CharacterRec* character,
+                                       std::string_view where) {
     const Pose pose = checkedPose(where, desc.localPose);
     requireLayer(where, desc.layer);
     BodyRec* owner = desc.body ? &body(desc.body, where) : nullptr;
@@ -154,7 +160,9 @@ void World::Impl::destroyCollider(ColliderRec& collider) {
     colliders.erase(collider.id.value);
 }
 
-ColliderId World::addCollider(const ColliderDesc& desc) { return impl_->createCollider(desc, nullptr, "addCollider"); }
+ColliderId World::addCollider(const ColliderDesc& desc) {
+    return impl_->createCollider(desc, nullptr, "addCollider");
+}
 
 void World::removeCollider(ColliderId id) {
     ColliderRec& collider = impl_->collider(id, "removeCollider");
@@ -162,9 +170,13 @@ void World::removeCollider(ColliderId id) {
     impl_->destroyCollider(collider);
 }
 
-bool World::contains(ColliderId id) const { return impl_->colliders.count(id.value) != 0; }
+bool World::contains(ColliderId id) const {
+    return impl_->colliders.count(id.value) != 0;
+}
 
-void* World::colliderUser(ColliderId id) const { return impl_->collider(id, "colliderUser").user; }
+void* World::colliderUser(ColliderId id) const {
+    return impl_->collider(id, "colliderUser").user;
+}
 
 BodyId World::colliderBody(ColliderId id) const {
     const ColliderRec& collider = impl_->collider(id, "colliderBody");
@@ -181,7 +193,9 @@ void World::setColliderBody(ColliderId id, BodyId bodyId) {
     impl_->setBody(collider, body);
 }
 
-Pose World::colliderLocalPose(ColliderId id) const { return impl_->collider(id, "colliderLocalPose").localPose; }
+Pose World::colliderLocalPose(ColliderId id) const {
+    return impl_->collider(id, "colliderLocalPose").localPose;
+}
 
 void World::setColliderLocalPose(ColliderId id, const Pose& localPose) {
     constexpr std::string_view where = "setColliderLocalPose";
@@ -225,7 +239,9 @@ void World::setColliderShape(ColliderId id, const Shape& shape, glm::vec3 scale)
     w.attach(collider);
 }
 
-bool World::colliderEnabled(ColliderId id) const { return impl_->collider(id, "colliderEnabled").enabled; }
+bool World::colliderEnabled(ColliderId id) const {
+    return impl_->collider(id, "colliderEnabled").enabled;
+}
 
 void World::setColliderEnabled(ColliderId id, bool enabled) {
     Impl& w = *impl_;
@@ -238,7 +254,9 @@ void World::setColliderEnabled(ColliderId id, bool enabled) {
         w.detach(collider);
 }
 
-bool World::isTrigger(ColliderId id) const { return impl_->collider(id, "isTrigger").trigger; }
+bool World::isTrigger(ColliderId id) const {
+    return impl_->collider(id, "isTrigger").trigger;
+}
 
 void World::setColliderTrigger(ColliderId id, bool trigger) {
     constexpr std::string_view where = "setColliderTrigger";
@@ -251,7 +269,9 @@ void World::setColliderTrigger(ColliderId id, bool trigger) {
     w.attach(collider);
 }
 
-int World::colliderLayer(ColliderId id) const { return impl_->collider(id, "colliderLayer").layer; }
+int World::colliderLayer(ColliderId id) const {
+    return impl_->collider(id, "colliderLayer").layer;
+}
 
 void World::setColliderLayer(ColliderId id, int layer) {
     ColliderRec& collider = impl_->collider(id, "setColliderLayer");

@@ -1,11 +1,11 @@
-#include <algorithm>
-#include <cmath>
-
 #include "engine/physics/World.hpp"
 #include "engine/physics/bullet/Checks.hpp"
 #include "engine/physics/bullet/Convert.hpp"
 #include "engine/physics/bullet/Queries.hpp"
 #include "engine/physics/bullet/WorldImpl.hpp"
+
+#include <algorithm>
+#include <cmath>
 
 namespace engine::physics {
 

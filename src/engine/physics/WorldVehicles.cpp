@@ -1,11 +1,11 @@
-#include <cmath>
-#include <string>
-
 #include "engine/physics/World.hpp"
 #include "engine/physics/bullet/Checks.hpp"
 #include "engine/physics/bullet/Convert.hpp"
 #include "engine/physics/bullet/VehicleParts.hpp"
 #include "engine/physics/bullet/WorldImpl.hpp"
+
+#include <cmath>
+#include <string>
 
 namespace engine::physics {
 
@@ -80,7 +80,8 @@ void World::Impl::driveWheels(VehicleRec& vehicle, float dt) {
         const btVector3 heading = frame.getBasis() * btVector3(std::sin(steer), 0, std::cos(steer));
         const btVector3 offset = frame.getBasis() * info.m_chassisConnectionPointCS;
         const btScalar speed = rigid.getVelocityInLocalPoint(offset).dot(heading);
-        const WheelForces forces = wheelForces(control.motorTorque, control.brakeTorque, desc.radius, speed, dt);
+        const WheelForces forces =
+            wheelForces(control.motorTorque, control.brakeTorque, desc.radius, speed, dt);
         vehicle.vehicle->applyEngineForce(forces.engineForce, i);
         vehicle.vehicle->setBrake(forces.brakeImpulse, i);
     }
@@ -115,7 +116,8 @@ VehicleId World::addVehicle(const VehicleDesc& desc) {
         fail(where, "body " + std::to_string(chassis.id.value) + " already carries vehicle " +
                         std::to_string(chassis.vehicle->id.value));
     if (desc.wheels.empty()) fail(where, "a vehicle needs at least one wheel");
-    for (std::size_t i = 0; i < desc.wheels.size(); ++i) checkWheel(where, i, desc.wheels[i]);
+    for (std::size_t i = 0; i < desc.wheels.size(); ++i)
+        checkWheel(where, i, desc.wheels[i]);
 
     auto vehicle = std::make_unique<VehicleRec>();
     vehicle->id = VehicleId{w.nextVehicle++};
@@ -125,21 +127,23 @@ VehicleId World::addVehicle(const VehicleDesc& desc) {
     vehicle->controls.resize(desc.wheels.size());
     vehicle->raycaster = std::make_unique<VehicleRaycaster>(w.world, chassis);
     btRaycastVehicle::btVehicleTuning tuning;
-    vehicle->vehicle = std::make_unique<btRaycastVehicle>(tuning, chassis.rigid.get(), vehicle->raycaster.get());
+    vehicle->vehicle =
+        std::make_unique<btRaycastVehicle>(tuning, chassis.rigid.get(), vehicle->raycaster.get());
     // Y up: right is axis 0, up axis 1, forward axis 2.
     vehicle->vehicle->setCoordinateSystem(0, 1, 2);
     for (const WheelDesc& wheel : desc.wheels) {
         // Bullet's wheel forward is up × axle, so for +Z forward the axle points left.
-        btWheelInfo& info = vehicle->vehicle->addWheel(toBt(wheel.connection - chassis.centerOfMass),
-                                                       btVector3(0, -1, 0), btVector3(-1, 0, 0),
-                                                       wheel.suspensionRestLength, wheel.radius, tuning, false);
+        btWheelInfo& info = vehicle->vehicle->addWheel(
+            toBt(wheel.connection - chassis.centerOfMass), btVector3(0, -1, 0), btVector3(-1, 0, 0),
+            wheel.suspensionRestLength, wheel.radius, tuning, false);
         info.m_maxSuspensionTravelCm = wheel.suspensionRestLength * 100;
         info.m_rollInfluence = kRollInfluence;
         info.m_raycastInfo.m_isInContact = false;
         info.m_raycastInfo.m_groundObject = nullptr;
     }
     vehicle->vehicle->resetSuspension();
-    for (int i = 0; i < vehicle->vehicle->getNumWheels(); ++i) vehicle->vehicle->updateWheelTransform(i, false);
+    for (int i = 0; i < vehicle->vehicle->getNumWheels(); ++i)
+        vehicle->vehicle->updateWheelTransform(i, false);
 
     chassis.vehicle = vehicle.get();
     w.applyGravity(chassis);
@@ -150,11 +154,17 @@ VehicleId World::addVehicle(const VehicleDesc& desc) {
     return rec.id;
 }
 
-void World::removeVehicle(VehicleId id) { impl_->destroyVehicle(impl_->vehicle(id, "removeVehicle")); }
+void World::removeVehicle(VehicleId id) {
+    impl_->destroyVehicle(impl_->vehicle(id, "removeVehicle"));
+}
 
-bool World::contains(VehicleId id) const { return impl_->vehicles.count(id.value) != 0; }
+bool World::contains(VehicleId id) const {
+    return impl_->vehicles.count(id.value) != 0;
+}
 
-void* World::vehicleUser(VehicleId id) const { return impl_->vehicle(id, "vehicleUser").user; }
+void* World::vehicleUser(VehicleId id) const {
+    return impl_->vehicle(id, "vehicleUser").user;
+}
 
 int World::wheelCount(VehicleId id) const {
     return static_cast<int>(impl_->vehicle(id, "wheelCount").wheels.size());
@@ -171,7 +181,8 @@ void World::setMotorTorque(VehicleId id, int wheel, float newtonMetres) {
     constexpr std::string_view where = "setMotorTorque";
     VehicleRec& vehicle = impl_->vehicle(id, where);
     requireFinite(where, "motor torque", newtonMetres);
-    vehicle.controls[static_cast<std::size_t>(checkedWheel(where, vehicle, wheel))].motorTorque = newtonMetres;
+    vehicle.controls[static_cast<std::size_t>(checkedWheel(where, vehicle, wheel))].motorTorque =
+        newtonMetres;
 }
 
 void World::setBrakeTorque(VehicleId id, int wheel, float newtonMetres) {
@@ -179,7 +190,8 @@ void World::setBrakeTorque(VehicleId id, int wheel, float newtonMetres) {
     VehicleRec& vehicle = impl_->vehicle(id, where);
     requireFinite(where, "brake torque", newtonMetres);
     if (newtonMetres < 0) fail(where, "brake torque must not be negative");
-    vehicle.controls[static_cast<std::size_t>(checkedWheel(where, vehicle, wheel))].brakeTorque = newtonMetres;
+    vehicle.controls[static_cast<std::size_t>(checkedWheel(where, vehicle, wheel))].brakeTorque =
+        newtonMetres;
 }
 
 WheelState World::wheel(VehicleId id, int wheel) const {
@@ -188,8 +200,8 @@ WheelState World::wheel(VehicleId id, int wheel) const {
     const int index = checkedWheel(where, vehicle, wheel);
     const WheelControl& control = vehicle.controls[static_cast<std::size_t>(index)];
     const btWheelInfo& info = vehicle.vehicle->getWheelInfo(index);
-    return {control.steerDegrees, control.motorTorque, control.brakeTorque, control.rpm,
-            control.grounded, toPose(info.m_worldTransform)};
+    return {control.steerDegrees, control.motorTorque, control.brakeTorque,
+            control.rpm,          control.grounded,    toPose(info.m_worldTransform)};
 }
 
 } // namespace engine::physics

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "PhysicsTestSupport.hpp"
+
+#include <gtest/gtest.h>
 
 namespace engine::physics {
 namespace {
@@ -8,7 +8,7 @@ namespace {
 using test::kStep;
 
 class BodyScene : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { test::addGround(world); }
     World world;
 };
@@ -158,7 +158,8 @@ TEST_F(BodyScene, InterpolatedPoseBlendsTheLastStep) {
     EXPECT_NEAR(world.interpolatedBodyPose(body, 1.0f).position.x, x, 1e-6f);
 
     world.setBodyPose(body, test::at({20, 50, 0}));
-    EXPECT_EQ(world.interpolatedBodyPose(body, 0.0f).position, glm::vec3(20, 50, 0)) << "a jump is not blended";
+    EXPECT_EQ(world.interpolatedBodyPose(body, 0.0f).position, glm::vec3(20, 50, 0))
+        << "a jump is not blended";
 
     world.setInterpolate(body, false);
     world.step(kStep);

@@ -1,9 +1,8 @@
-#include <gtest/gtest.h>
+#include "PhysicsTestSupport.hpp"
 
 #include <algorithm>
 #include <cmath>
-
-#include "PhysicsTestSupport.hpp"
+#include <gtest/gtest.h>
 
 namespace engine::physics {
 namespace {
@@ -22,7 +21,7 @@ const ControllerHit* hitOn(const MoveResult& result, ColliderId collider) {
 }
 
 class CharacterScene : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ground = test::addGround(world); }
 
     CharacterId addWalker(glm::vec3 position = {0, kStandY, 0}) {
@@ -75,7 +74,7 @@ TEST_F(CharacterScene, SlidesAlongAWallAndReportsWallAndGround) {
 
 struct StepCase {
     const char* what;
-    float height;  // m
+    float height; // m
     bool climbs;
 };
 
@@ -215,7 +214,8 @@ TEST_F(CharacterScene, StandsOnTheGroundUnderGravityAndFallsOffEdges) {
 
 TEST_F(CharacterScene, MoveAppliesNoGravityOfItsOwn) {
     const CharacterId walker = addWalker({0, 3, 0});
-    for (int i = 0; i < 20; ++i) world.move(walker, {0.05f, 0, 0});
+    for (int i = 0; i < 20; ++i)
+        world.move(walker, {0.05f, 0, 0});
     EXPECT_NEAR(world.characterPosition(walker).y, 3.0f, 1e-5f);
     EXPECT_NEAR(world.characterPosition(walker).x, 1.0f, 1e-4f);
 }
@@ -254,7 +254,8 @@ TEST_F(CharacterScene, ItsCapsuleIsAColliderOfTheWorld) {
     EXPECT_NEAR(hit->distance, 5 - kRadius, 1e-4f);
 
     world.move(walker, {0, 0, 2});
-    EXPECT_NEAR(world.raycast({{0, 1, 0}, {0, 0, 1}})->distance, 7 - kRadius, 1e-4f) << "the capsule moved along";
+    EXPECT_NEAR(world.raycast({{0, 1, 0}, {0, 0, 1}})->distance, 7 - kRadius, 1e-4f)
+        << "the capsule moved along";
 
     world.setColliderEnabled(capsule, false);
     EXPECT_FALSE(world.raycast({{0, 1, 0}, {0, 0, 1}}).has_value());

@@ -1,9 +1,8 @@
-#include <gtest/gtest.h>
+#include "PhysicsTestSupport.hpp"
 
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
-
-#include "PhysicsTestSupport.hpp"
 
 namespace engine::physics {
 namespace {
@@ -15,10 +14,11 @@ struct BoundsCase {
     Shape shape;
     Pose localPose;
     glm::vec3 scale;
-    Pose bodyPose;  // the collider is on a body at this pose
+    Pose bodyPose; // the collider is on a body at this pose
     Aabb expected;
 };
 
+// clang-format off
 const BoundsCase kBoundsCases[] = {
     {"box", BoxShape{{1, 2, 3}}, test::at({0, 0, 0}), {1, 1, 1}, test::at({10, 0, 0}), {{9, -2, -3}, {11, 2, 3}}},
     {"box scaled, negative scale counts as positive", BoxShape{{1, 1, 1}}, test::at({0, 0, 0}), {2, -1, 0.5f},
@@ -34,6 +34,7 @@ const BoundsCase kBoundsCases[] = {
     {"capsule shorter than its caps is a sphere", CapsuleShape{1, 1, Axis::Y}, test::at({0, 0, 0}), {1, 1, 1},
      test::at({0, 0, 0}), {{-1, -1, -1}, {1, 1, 1}}},
 };
+// clang-format on
 
 TEST(ColliderBounds, FollowShapeScalePoseAndBody) {
     for (const BoundsCase& c : kBoundsCases) {
@@ -107,12 +108,16 @@ TEST(ColliderChanges, ShapeBodyAndTriggerCanChangeAtAnyTime) {
 struct BadCall {
     const char* what;
     std::function<void(World&)> call;
-    const char* message;  // part of the error text
+    const char* message; // part of the error text
 };
 
 TEST(ColliderErrors, BadInputIsRefusedWithAClearMessage) {
     const BadCall cases[] = {
-        {"flat box", [](World& w) { w.addCollider(box({0, 0, 0}, {1, 0, 1})); }, "positive half extents"},
+        {"flat box",
+         [](World& w) {
+             w.addCollider(box({0, 0, 0}, {1, 0, 1}));
+         },
+         "positive half extents"},
         {"negative radius",
          [](World& w) {
              ColliderDesc d;
@@ -142,7 +147,11 @@ TEST(ColliderErrors, BadInputIsRefusedWithAClearMessage) {
              w.addCollider(d);
          },
          "layer 32"},
-        {"unknown body", [](World& w) { w.addCollider(box({0, 0, 0}, {1, 1, 1}, BodyId{99})); }, "unknown body 99"},
+        {"unknown body",
+         [](World& w) {
+             w.addCollider(box({0, 0, 0}, {1, 1, 1}, BodyId{99}));
+         },
+         "unknown body 99"},
         {"removed collider",
          [](World& w) {
              const ColliderId id = w.addCollider(box({0, 0, 0}, {1, 1, 1}));
@@ -150,11 +159,18 @@ TEST(ColliderErrors, BadInputIsRefusedWithAClearMessage) {
              w.setColliderEnabled(id, false);
          },
          "unknown collider"},
-        {"zero mass", [](World& w) { w.addBody({test::at({0, 0, 0}), 0.0f}); }, "mass"},
-        {"not a rotation", [](World& w) { w.addBody({{{0, 0, 0}, {0, 0, 0, 0}}}); }, "rotation"},
+        {"zero mass",
+         [](World& w) {
+             w.addBody({test::at({0, 0, 0}), 0.0f});
+         },
+         "mass"},
+        {"not a rotation",
+         [](World& w) {
+             w.addBody({{{0, 0, 0}, {0, 0, 0, 0}}});
+         },
+         "rotation"},
         {"character capsule through the collider calls",
-         [](World& w) { w.removeCollider(w.characterCollider(w.addCharacter({}))); },
-         "capsule of character"},
+         [](World& w) { w.removeCollider(w.characterCollider(w.addCharacter({}))); }, "capsule of character"},
         {"step with no time", [](World& w) { w.step(0); }, "dt"},
     };
     for (const BadCall& c : cases) {

@@ -1,8 +1,7 @@
-#include <gtest/gtest.h>
-
-#include <vector>
-
 #include "PhysicsTestSupport.hpp"
+
+#include <gtest/gtest.h>
+#include <vector>
 
 namespace engine::physics {
 namespace {
@@ -11,7 +10,7 @@ using test::box;
 using test::kStep;
 
 class ContactScene : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ColliderDesc floor = box({0, -0.5f, 0}, {100, 0.5f, 100});
         floor.user = &groundTag;
@@ -142,10 +141,13 @@ TEST_F(ContactScene, WhoTouchesWhom) {
 TEST_F(ContactScene, EventsOfOneStepComeInHandleOrder) {
     std::vector<ColliderId> boxes;
     for (int i = 0; i < 4; ++i)
-        boxes.push_back(test::addBoxBody(world, {3.0f * static_cast<float>(3 - i), 0.8f, 0}, {0.5f, 0.5f, 0.5f}).collider);
+        boxes.push_back(
+            test::addBoxBody(world, {3.0f * static_cast<float>(3 - i), 0.8f, 0}, {0.5f, 0.5f, 0.5f})
+                .collider);
     run(30);
     ASSERT_EQ(events.size(), 4u);
-    for (std::size_t i = 0; i < events.size(); ++i) EXPECT_EQ(events[i].colliderB, boxes[i]);
+    for (std::size_t i = 0; i < events.size(); ++i)
+        EXPECT_EQ(events[i].colliderB, boxes[i]);
 }
 
 TEST_F(ContactScene, DisabledColliderNeitherCollidesNorReports) {

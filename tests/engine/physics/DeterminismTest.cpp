@@ -1,10 +1,9 @@
-#include <gtest/gtest.h>
+#include "PhysicsTestSupport.hpp"
 
 #include <cmath>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <vector>
-
-#include "PhysicsTestSupport.hpp"
 
 namespace engine::physics {
 namespace {
@@ -21,10 +20,12 @@ std::vector<float> runScene(float steerScale) {
     std::vector<BodyId> bodies;
     for (int layer = 0; layer < 4; ++layer)
         for (int i = 0; i < 4 - layer; ++i)
-            bodies.push_back(test::addBoxBody(world, {static_cast<float>(i) * 1.05f + 0.5f * static_cast<float>(layer),
-                                                      0.5f + static_cast<float>(layer), 10},
-                                              {0.5f, 0.5f, 0.5f}, 20)
-                                 .body);
+            bodies.push_back(
+                test::addBoxBody(world,
+                                 {static_cast<float>(i) * 1.05f + 0.5f * static_cast<float>(layer),
+                                  0.5f + static_cast<float>(layer), 10},
+                                 {0.5f, 0.5f, 0.5f}, 20)
+                    .body);
     const BodyId pusher = test::addBoxBody(world, {-6, 1, 10}, {0.5f, 1, 0.5f}, 1, true).body;
     ColliderDesc ramp;
     ramp.shape = MeshShape{{{-20, 3, -10}, {-10, 3, -10}, {-10, 0, 0}, {-20, 0, 0}}, {0, 1, 2, 0, 2, 3}};
@@ -47,7 +48,8 @@ std::vector<float> runScene(float steerScale) {
     world.addCollider(box({0, 0, 0}, {0.9f, 0.35f, 2.2f}, car));
     VehicleDesc vehicleDesc{car, {}, nullptr};
     for (const float z : {1.4f, -1.4f})
-        for (const float x : {-0.8f, 0.8f}) vehicleDesc.wheels.push_back({{x, -0.1f, z}});
+        for (const float x : {-0.8f, 0.8f})
+            vehicleDesc.wheels.push_back({{x, -0.1f, z}});
     const VehicleId vehicle = world.addVehicle(vehicleDesc);
     bodies.push_back(car);
 
@@ -70,10 +72,12 @@ std::vector<float> runScene(float steerScale) {
         world.simpleMove(walker, {2 * std::cos(t * 0.3f), 0, 2 * std::sin(t * 0.3f)}, kStep);
         world.step(kStep);
         for (const ContactEvent& e : world.contactEvents())
-            record.insert(record.end(), {static_cast<float>(e.colliderA.value), static_cast<float>(e.colliderB.value),
-                                         e.point.x, e.point.y, e.point.z});
+            record.insert(record.end(),
+                          {static_cast<float>(e.colliderA.value), static_cast<float>(e.colliderB.value),
+                           e.point.x, e.point.y, e.point.z});
         for (const TriggerEvent& e : world.triggerEvents())
-            record.insert(record.end(), {static_cast<float>(e.trigger.value), static_cast<float>(e.other.value)});
+            record.insert(record.end(),
+                          {static_cast<float>(e.trigger.value), static_cast<float>(e.other.value)});
     }
     for (const BodyId body : bodies) {
         const Pose p = world.bodyPose(body);

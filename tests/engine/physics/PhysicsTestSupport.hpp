@@ -1,8 +1,8 @@
 #pragma once
 
-#include <cmath>
-
 #include "engine/physics/World.hpp"
+
+#include <cmath>
 
 // Small scene builders for the physics tests; time always advances in the game's fixed steps.
 namespace engine::physics::test {
@@ -11,7 +11,8 @@ inline constexpr float kStep = 0.02f; // s, the game's fixed step
 
 inline void simulate(World& world, float seconds) {
     const int steps = static_cast<int>(std::lround(seconds / kStep));
-    for (int i = 0; i < steps; ++i) world.step(kStep);
+    for (int i = 0; i < steps; ++i)
+        world.step(kStep);
 }
 
 inline ColliderDesc box(glm::vec3 centre, glm::vec3 halfExtents, BodyId body = {}) {
@@ -42,8 +43,12 @@ inline BoxBody addBoxBody(World& world, glm::vec3 position, glm::vec3 halfExtent
     return {body, world.addCollider(box({0, 0, 0}, halfExtents, body))};
 }
 
-inline Pose at(glm::vec3 position) { return {position, {1, 0, 0, 0}}; }
+inline Pose at(glm::vec3 position) {
+    return {position, {1, 0, 0, 0}};
+}
 
-inline glm::quat yaw(float degrees) { return glm::angleAxis(glm::radians(degrees), glm::vec3(0, 1, 0)); }
+inline glm::quat yaw(float degrees) {
+    return glm::angleAxis(glm::radians(degrees), glm::vec3(0, 1, 0));
+}
 
 } // namespace engine::physics::test

@@ -1,10 +1,9 @@
-#include <gtest/gtest.h>
+#include "PhysicsTestSupport.hpp"
 
+#include <gtest/gtest.h>
 #include <limits>
 #include <map>
 #include <string>
-
-#include "PhysicsTestSupport.hpp"
 
 namespace engine::physics {
 namespace {
@@ -15,7 +14,7 @@ constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
 // Lanes of boxes along +Z, one lane per kind of case, with rays cast from z = 0 along +Z.
 class RaycastScene : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         add("near", box({0, 0, 5}, {0.5f, 0.5f, 0.5f}));
         add("hidden", box({0, 0, 7}, {0.3f, 0.3f, 0.3f}));
@@ -48,7 +47,8 @@ protected:
         capsule.localPose.position = {18, 0, 5};
         add("capsule", capsule);
 
-        for (auto& [name, desc] : descs) ids[name] = world.addCollider(desc);
+        for (auto& [name, desc] : descs)
+            ids[name] = world.addCollider(desc);
     }
 
     ColliderDesc& add(const std::string& name, ColliderDesc desc) {
@@ -73,11 +73,12 @@ struct RayCase {
     float maxDistance;
     std::uint32_t mask;
     bool hitTriggers;
-    const char* expected;  // collider name, or nullptr for no hit
+    const char* expected; // collider name, or nullptr for no hit
     float distance;
     glm::vec3 normal{0, 0, -1};
 };
 
+// clang-format off
 const RayCase kRayCases[] = {
     {"first hit wins over a farther one", {0, 0, 0}, {0, 0, 1}, kInfinity, kDefaultRaycastLayers, false, "near", 4.5f},
     {"the hidden box behind is not hit, from the other side", {0, 0, 20}, {0, 0, -1}, kInfinity,
@@ -105,6 +106,7 @@ const RayCase kRayCases[] = {
     {"capsule cap", {19.2f, 0, 0}, {0, 0, 1}, kInfinity, kDefaultRaycastLayers, false, "capsule", 4.5417424f, {0.4f, 0, -0.9165151f}},
     {"capsule end on", {25, 0, 5}, {-1, 0, 0}, kInfinity, kDefaultRaycastLayers, false, "capsule", 5.5f, {1, 0, 0}},
 };
+// clang-format on
 
 TEST_F(RaycastScene, FirstHitFollowsTheTable) {
     for (const RayCase& c : kRayCases) {
@@ -154,7 +156,8 @@ TEST(RaycastPrecision, LargeGroundIsHitExactly) {
     // Wheel rays and taps meet big floors; Bullet's own convex ray cast misses those by decimetres.
     World world;
     test::addGround(world, 1000);
-    for (const glm::vec3 origin : {glm::vec3(0, 0.65f, 0), glm::vec3(7.7f, 0.65f, -3.1f), glm::vec3(640, 2, 900)}) {
+    for (const glm::vec3 origin :
+         {glm::vec3(0, 0.65f, 0), glm::vec3(7.7f, 0.65f, -3.1f), glm::vec3(640, 2, 900)}) {
         const std::optional<RayHit> hit = world.raycast({origin, {0, -1, 0}, 5});
         ASSERT_TRUE(hit.has_value());
         EXPECT_NEAR(hit->distance, origin.y, 1e-5f);

@@ -1,8 +1,7 @@
-#include <gtest/gtest.h>
-
-#include <vector>
-
 #include "PhysicsTestSupport.hpp"
+
+#include <gtest/gtest.h>
+#include <vector>
 
 namespace engine::physics {
 namespace {
@@ -12,7 +11,7 @@ using test::kStep;
 
 // A trigger zone spanning z 9..11 and y 0..2 above a floor.
 class TriggerScene : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ground = test::addGround(world);
         ColliderDesc desc = box({0, 1, 10}, {1, 1, 1});
@@ -29,7 +28,8 @@ protected:
 
     int entriesOf(ColliderId other) const {
         int n = 0;
-        for (const TriggerEvent& e : events) n += e.trigger == zone && e.other == other;
+        for (const TriggerEvent& e : events)
+            n += e.trigger == zone && e.other == other;
         return n;
     }
 
@@ -101,14 +101,16 @@ TEST_F(TriggerScene, CharacterWalkingInIsReported) {
 
 TEST_F(TriggerScene, DynamicBodyFallsThroughAndIsReported) {
     const auto [falling, fallingCollider] = test::addBoxBody(world, {0, 4, 10}, {0.3f, 0.3f, 0.3f});
-    for (int i = 0; i < 150; ++i) step();
+    for (int i = 0; i < 150; ++i)
+        step();
     EXPECT_EQ(entriesOf(fallingCollider), 1);
     EXPECT_NEAR(world.bodyPose(falling).position.y, 0.3f, 0.02f) << "through the zone onto the floor";
 }
 
 TEST_F(TriggerScene, StaticColliderInsideIsNeverReported) {
     world.addCollider(box({0, 1, 10}, {0.2f, 0.2f, 0.2f}));
-    for (int i = 0; i < 20; ++i) step();
+    for (int i = 0; i < 20; ++i)
+        step();
     EXPECT_TRUE(events.empty());
 }
 
@@ -125,14 +127,16 @@ TEST_F(TriggerScene, TriggerOnAMovingBodyMeetsStaticColliders) {
         step();
     }
     int sensorEntries = 0;
-    for (const TriggerEvent& e : events) sensorEntries += e.trigger == sensorId && e.other == post;
+    for (const TriggerEvent& e : events)
+        sensorEntries += e.trigger == sensorId && e.other == post;
     EXPECT_EQ(sensorEntries, 1);
 }
 
 TEST_F(TriggerScene, DisabledTriggerReportsAfterItIsEnabledAgain) {
     test::addBoxBody(world, {0, 1, 10}, {0.3f, 0.3f, 0.3f}, 1.0f, true);
     world.setColliderEnabled(zone, false);
-    for (int i = 0; i < 5; ++i) step();
+    for (int i = 0; i < 5; ++i)
+        step();
     EXPECT_TRUE(events.empty());
     world.setColliderEnabled(zone, true);
     step();
@@ -160,12 +164,15 @@ TEST_F(TriggerScene, EntriesOfOneStepComeInHandleOrder) {
 
 TEST_F(TriggerScene, SwitchingABodyKinematicInsideDoesNotEnterAgain) {
     const BodyId body = test::addBoxBody(world, {0, 0.3f, 10}, {0.3f, 0.3f, 0.3f}).body;
-    for (int i = 0; i < 10; ++i) step();
+    for (int i = 0; i < 10; ++i)
+        step();
     ASSERT_EQ(events.size(), 1u);
     world.setKinematic(body, true);
-    for (int i = 0; i < 10; ++i) step();
+    for (int i = 0; i < 10; ++i)
+        step();
     world.setKinematic(body, false);
-    for (int i = 0; i < 10; ++i) step();
+    for (int i = 0; i < 10; ++i)
+        step();
     EXPECT_EQ(events.size(), 1u);
 }
 

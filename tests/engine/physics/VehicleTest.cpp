@@ -1,8 +1,7 @@
-#include <gtest/gtest.h>
-
-#include <vector>
-
 #include "PhysicsTestSupport.hpp"
+
+#include <gtest/gtest.h>
+#include <vector>
 
 namespace engine::physics {
 namespace {
@@ -37,7 +36,7 @@ Car addCar(World& world, glm::vec3 position, float mass = 1500) {
 }
 
 class VehicleScene : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         test::addGround(world, 500);
         car = addCar(world, {0, 0.8f, 0});
@@ -83,11 +82,13 @@ TEST_F(VehicleScene, AcceleratesWithMotorTorqueAndReportsRpm) {
     EXPECT_NEAR(pose().position.x, 0.0f, 0.2f) << "straight ahead";
     EXPECT_GT((pose().rotation * glm::vec3(0, 1, 0)).y, 0.99f) << "on its wheels";
     const float rolling = speed() / (2 * glm::pi<float>() * kWheelRadius) * 60;
-    for (int w = 0; w < 4; ++w) EXPECT_NEAR(world.wheel(car.vehicle, w).rpm, rolling, rolling * 0.05f) << w;
+    for (int w = 0; w < 4; ++w)
+        EXPECT_NEAR(world.wheel(car.vehicle, w).rpm, rolling, rolling * 0.05f) << w;
 
     drive(-800, 0, 0, 7.0f);
     EXPECT_LT(speed(), -5.0f) << "backwards with negative torque";
-    for (int w = 0; w < 4; ++w) EXPECT_LT(world.wheel(car.vehicle, w).rpm, -100.0f) << w;
+    for (int w = 0; w < 4; ++w)
+        EXPECT_LT(world.wheel(car.vehicle, w).rpm, -100.0f) << w;
 }
 
 TEST_F(VehicleScene, StopsWithBrakeTorqueAndHolds) {
@@ -114,7 +115,7 @@ TEST_F(VehicleScene, BrakeTorqueWorksWhileMotorTorqueIsSet) {
 struct SteerCase {
     const char* what;
     float degrees;
-    float side;  // sign of the world x the car turns towards
+    float side; // sign of the world x the car turns towards
 };
 
 TEST_F(VehicleScene, TurnsWithSteerAngle) {
@@ -184,9 +185,11 @@ TEST_F(VehicleScene, TriggerZoneOnTheRoadDoesNotLiftTheWheels) {
     const float rideHeight = pose().position.y;
     int entries = 0;
     for (int i = 0; i < 300; ++i) {
-        for (int w = 2; w < 4; ++w) world.setMotorTorque(car.vehicle, w, 700);
+        for (int w = 2; w < 4; ++w)
+            world.setMotorTorque(car.vehicle, w, 700);
         world.step(kStep);
-        for (const TriggerEvent& e : world.triggerEvents()) entries += e.trigger == zoneId && e.otherBody == car.body;
+        for (const TriggerEvent& e : world.triggerEvents())
+            entries += e.trigger == zoneId && e.otherBody == car.body;
         ASSERT_NEAR(pose().position.y, rideHeight, 0.02f) << "step " << i << " at z " << pose().position.z;
     }
     EXPECT_GT(pose().position.z, 30.0f) << "drove through the zone";
@@ -218,8 +221,10 @@ TEST(VehicleTruck, HeavySixWheelTruckHoldsOnItsSprings) {
     // 9,000 kg on six springs of 150 kN/m sag about 0.1 m of their 0.35 m.
     const float y = world.bodyPose(body).position.y;
     EXPECT_GT(y, 1.1f);
-    for (int w = 0; w < 6; ++w) EXPECT_TRUE(world.wheel(vehicle, w).grounded) << w;
-    for (int w = 2; w < 6; ++w) world.setMotorTorque(vehicle, w, 1500);
+    for (int w = 0; w < 6; ++w)
+        EXPECT_TRUE(world.wheel(vehicle, w).grounded) << w;
+    for (int w = 2; w < 6; ++w)
+        world.setMotorTorque(vehicle, w, 1500);
     test::simulate(world, 3.0f);
     EXPECT_GT(world.bodyPose(body).position.z, 3.0f);
     EXPECT_NEAR(world.bodyPose(body).position.y, y, 0.05f);

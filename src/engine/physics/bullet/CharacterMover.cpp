@@ -1,11 +1,10 @@
 #include "engine/physics/bullet/CharacterMover.hpp"
 
-#include <BulletCollision/CollisionShapes/btConvexShape.h>
+#include "engine/physics/bullet/Convert.hpp"
 
+#include <BulletCollision/CollisionShapes/btConvexShape.h>
 #include <algorithm>
 #include <cmath>
-
-#include "engine/physics/bullet/Convert.hpp"
 
 namespace engine::physics::bullet {
 namespace {
@@ -55,8 +54,9 @@ btScalar CharacterMover::travelTo(const QueryHit& hit, const btVector3& directio
 
 CharacterMover::CharacterMover(btCollisionWorld& world, const CharacterRec& character)
     : world_(world), character_(character),
-      shape_(*static_cast<const btConvexShape*>(character.capsule->built.shape.get())),
-      filter_{kAllLayers, false, &character},
+      shape_(*static_cast<const btConvexShape*>(character.capsule->built.shape.get())), filter_{kAllLayers,
+                                                                                                false,
+                                                                                                &character},
       cosSlope_(std::cos(character.desc.slopeLimit * SIMD_PI / 180.0f)) {}
 
 CharacterMover::Outcome CharacterMover::move(const btVector3& from, const btVector3& displacement) {
@@ -75,8 +75,10 @@ CharacterMover::Outcome CharacterMover::move(const btVector3& from, const btVect
     // within the step offset, or when it meets nothing raised: the round bottom then works its way
     // closer to a stair's edge than the plain pass's skin allows, until it can come down on it.
     Attempt stepped = attempt(start, horizontal, vertical, stepUp);
-    const bool climbed = (stepped.position - start).dot(kUp) > std::max<btScalar>(vertical, 0) + kRiseTolerance;
-    const bool counts = climbed ? stepped.ground && steppedOnto(*stepped.ground, start) : !stepped.result.sides;
+    const bool climbed =
+        (stepped.position - start).dot(kUp) > std::max<btScalar>(vertical, 0) + kRiseTolerance;
+    const bool counts =
+        climbed ? stepped.ground && steppedOnto(*stepped.ground, start) : !stepped.result.sides;
     Attempt& result = counts ? stepped : plain;
     return {result.position, std::move(result.result)};
 }
@@ -171,7 +173,8 @@ void CharacterMover::record(Attempt& attempt, const QueryHit& hit, const btVecto
                             btScalar travel) const {
     std::vector<ControllerHit>& hits = attempt.result.hits;
     const ColliderRec& collider = *hit.collider;
-    if (std::any_of(hits.begin(), hits.end(), [&](const ControllerHit& h) { return h.collider == collider.id; }))
+    if (std::any_of(hits.begin(), hits.end(),
+                    [&](const ControllerHit& h) { return h.collider == collider.id; }))
         return;
     hits.push_back({collider.id, collider.user, collider.body ? collider.body->id : BodyId{},
                     collider.body ? collider.body->user : nullptr, toGlm(hit.point), toGlm(hit.normal),
@@ -186,7 +189,9 @@ bool CharacterMover::steppedOnto(const QueryHit& ground, const btVector3& start)
     return walkable(ground.normal) || isLedge(ground);
 }
 
-bool CharacterMover::walkable(const btVector3& normal) const { return normal.dot(kUp) >= cosSlope_ - 1e-4f; }
+bool CharacterMover::walkable(const btVector3& normal) const {
+    return normal.dot(kUp) >= cosSlope_ - 1e-4f;
+}
 
 // A capsule landing on the edge of a step touches it with a tilted normal although the step's top is
 // level; a probe just past the edge tells such a ledge from a steep slope.

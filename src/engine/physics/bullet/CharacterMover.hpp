@@ -1,12 +1,11 @@
 #pragma once
 
-#include <optional>
-
-#include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
-
 #include "engine/physics/Character.hpp"
 #include "engine/physics/bullet/Queries.hpp"
 #include "engine/physics/bullet/Records.hpp"
+
+#include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
+#include <optional>
 
 namespace engine::physics::bullet {
 
@@ -16,7 +15,7 @@ namespace engine::physics::bullet {
 // how steps and walkable slopes are climbed. Bodies are obstacles like anything else: the character
 // never pushes them.
 class CharacterMover {
-public:
+  public:
     CharacterMover(btCollisionWorld& world, const CharacterRec& character);
 
     struct Outcome {
@@ -25,19 +24,21 @@ public:
     };
     Outcome move(const btVector3& start, const btVector3& displacement);
 
-private:
+  private:
     struct Attempt {
         btVector3 position;
         MoveResult result;
         std::optional<QueryHit> ground;
     };
 
-    Attempt attempt(const btVector3& start, const btVector3& horizontal, btScalar vertical, btScalar stepUp) const;
+    Attempt attempt(const btVector3& start, const btVector3& horizontal, btScalar vertical,
+                    btScalar stepUp) const;
     btScalar moveAlong(Attempt& attempt, const btVector3& direction, btScalar length) const;
     void slide(Attempt& attempt, const btVector3& motion) const;
     void lower(Attempt& attempt, btScalar drop, btScalar snap) const;
     btScalar travelTo(const QueryHit& hit, const btVector3& direction) const;
-    std::optional<QueryHit> sweepFrom(const btVector3& from, const btVector3& direction, btScalar length) const;
+    std::optional<QueryHit> sweepFrom(const btVector3& from, const btVector3& direction,
+                                      btScalar length) const;
     void record(Attempt& attempt, const QueryHit& hit, const btVector3& direction, btScalar travel) const;
     bool steppedOnto(const QueryHit& ground, const btVector3& start) const;
     bool walkable(const btVector3& normal) const;

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/physics/Types.hpp"
+
 #include <cmath>
 #include <string>
 #include <string_view>
-
-#include "engine/physics/Types.hpp"
 
 // Argument checks shared by the world's calls: each failure throws std::invalid_argument naming the
 // call and the value.
@@ -14,7 +14,9 @@ namespace engine::physics::bullet {
 
 std::string describe(glm::vec3 v);
 
-inline bool isFinite(glm::vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+inline bool isFinite(glm::vec3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 void requireFinite(std::string_view where, std::string_view name, float value);
 void requireFinite(std::string_view where, std::string_view name, glm::vec3 value);

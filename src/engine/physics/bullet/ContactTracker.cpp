@@ -1,11 +1,10 @@
 #include "engine/physics/bullet/ContactTracker.hpp"
 
-#include <algorithm>
-
-#include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
-
 #include "engine/physics/bullet/Convert.hpp"
 #include "engine/physics/bullet/Records.hpp"
+
+#include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
+#include <algorithm>
 
 namespace engine::physics::bullet {
 namespace {
@@ -18,10 +17,10 @@ constexpr btScalar kTouchDistance = 0.01f;
 struct Sample {
     ContactTracker::Pair pair;
     btScalar distance;
-    ColliderRec* a;  // the collider with the lower handle
+    ColliderRec* a; // the collider with the lower handle
     ColliderRec* b;
     btVector3 point;
-    btVector3 normal;  // from b towards a
+    btVector3 normal; // from b towards a
 };
 
 btVector3 velocityAt(const ColliderRec& c, const btVector3& point) {
@@ -30,8 +29,12 @@ btVector3 velocityAt(const ColliderRec& c, const btVector3& point) {
     return body.velocityBefore + body.spinBefore.cross(point - body.centreBefore);
 }
 
-BodyId bodyId(const ColliderRec& c) { return c.body ? c.body->id : BodyId{}; }
-void* bodyUser(const ColliderRec& c) { return c.body ? c.body->user : nullptr; }
+BodyId bodyId(const ColliderRec& c) {
+    return c.body ? c.body->id : BodyId{};
+}
+void* bodyUser(const ColliderRec& c) {
+    return c.body ? c.body->user : nullptr;
+}
 
 void collect(btDispatcher& dispatcher, std::vector<Sample>& samples) {
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
@@ -58,8 +61,12 @@ void collect(btDispatcher& dispatcher, std::vector<Sample>& samples) {
     });
 }
 
-const ContactTracker::Pair& pairOf(const Sample& s) { return s.pair; }
-const ContactTracker::Pair& pairOf(const ContactTracker::Pair& p) { return p; }
+const ContactTracker::Pair& pairOf(const Sample& s) {
+    return s.pair;
+}
+const ContactTracker::Pair& pairOf(const ContactTracker::Pair& p) {
+    return p;
+}
 
 ContactEvent contactEvent(const Sample& s) {
     return {s.a->id,
@@ -79,16 +86,18 @@ TriggerEvent triggerEvent(const Sample& s) {
     // The trigger side comes first; when both are triggers that is the lower handle.
     const ColliderRec& trigger = s.a->trigger ? *s.a : *s.b;
     const ColliderRec& other = s.a->trigger ? *s.b : *s.a;
-    return {trigger.id,       other.id,       trigger.user,      other.user,
-            bodyId(trigger),  bodyId(other),  bodyUser(trigger), bodyUser(other)};
+    return {trigger.id,      other.id,      trigger.user,      other.user,
+            bodyId(trigger), bodyId(other), bodyUser(trigger), bodyUser(other)};
 }
 
 void keepNear(const std::vector<ContactTracker::Pair>& before, const std::vector<Sample>& samples,
-              std::vector<ContactTracker::Pair>& now, const std::function<bool(const ContactTracker::Pair&)>& stillNear) {
+              std::vector<ContactTracker::Pair>& now,
+              const std::function<bool(const ContactTracker::Pair&)>& stillNear) {
     const std::size_t reported = now.size();
     for (const ContactTracker::Pair& pair : before) {
-        const bool seen = std::binary_search(samples.begin(), samples.end(), pair,
-                                             [](const auto& l, const auto& r) { return pairOf(l) < pairOf(r); });
+        const bool seen =
+            std::binary_search(samples.begin(), samples.end(), pair,
+                               [](const auto& l, const auto& r) { return pairOf(l) < pairOf(r); });
         if (!seen && stillNear(pair)) now.push_back(pair);
     }
     std::inplace_merge(now.begin(), now.begin() + static_cast<std::ptrdiff_t>(reported), now.end());
@@ -117,7 +126,8 @@ void ContactTracker::update(btDispatcher& dispatcher, const std::function<bool(c
             else
                 contactEvents_.push_back(contactEvent(deepest));
         }
-        while (i < samples.size() && samples[i].pair == deepest.pair) ++i;
+        while (i < samples.size() && samples[i].pair == deepest.pair)
+            ++i;
     }
     // Bullet drops a compound child's contacts as soon as the bounds stop meeting, which a resting
     // body's jitter does; a pair parts only when it is clearly apart.

@@ -1,19 +1,18 @@
 #pragma once
 
+#include "engine/physics/Events.hpp"
+
+#include <BulletCollision/BroadphaseCollision/btDispatcher.h>
 #include <cstdint>
 #include <functional>
 #include <vector>
-
-#include <BulletCollision/BroadphaseCollision/btDispatcher.h>
-
-#include "engine/physics/Events.hpp"
 
 // Finds the pairs of colliders that touch (contacts) or overlap (triggers) after a step, one entry per
 // pair, and reports the pairs that were not there after the step before, in handle order.
 namespace engine::physics::bullet {
 
 class ContactTracker {
-public:
+  public:
     struct Pair;
     // `stillNear` tells whether a pair Bullet no longer reports is still within the release distance.
     void update(btDispatcher& dispatcher, const std::function<bool(const Pair&)>& stillNear);
@@ -21,12 +20,12 @@ public:
     const std::vector<TriggerEvent>& triggerEvents() const { return triggerEvents_; }
 
     struct Pair {
-        std::uint32_t low;  // collider handles, low < high
+        std::uint32_t low; // collider handles, low < high
         std::uint32_t high;
         friend auto operator<=>(const Pair&, const Pair&) = default;
     };
 
-private:
+  private:
     std::vector<Pair> touching_;
     std::vector<Pair> overlapping_;
     std::vector<ContactEvent> contactEvents_;

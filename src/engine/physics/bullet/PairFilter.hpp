@@ -1,8 +1,8 @@
 #pragma once
 
-#include <BulletCollision/BroadphaseCollision/btOverlappingPairCache.h>
-
 #include "engine/physics/bullet/Records.hpp"
+
+#include <BulletCollision/BroadphaseCollision/btOverlappingPairCache.h>
 
 namespace engine::physics::bullet {
 

@@ -22,7 +22,8 @@ ColliderRec* hitCollider(const btCollisionObject& object, const btCollisionWorld
 
 // Collects the closest exact hit among the objects whose bounds the ray crosses.
 struct RayCollector : btBroadphaseRayCallback {
-    RayCollector(const btVector3& from, const btVector3& direction, btScalar length, const QueryFilter& filter)
+    RayCollector(const btVector3& from, const btVector3& direction, btScalar length,
+                 const QueryFilter& filter)
         : from(from), direction(direction), length(length), filter(filter) {
         for (int axis = 0; axis < 3; ++axis) {
             m_rayDirectionInverse[axis] = direction[axis] == 0 ? BT_LARGE_FLOAT : 1 / direction[axis];
@@ -40,7 +41,8 @@ struct RayCollector : btBroadphaseRayCallback {
         } else if (tag.body) {
             const btCompoundShape& compound = *tag.body->compound;
             for (int i = 0; i < compound.getNumChildShapes(); ++i) {
-                ColliderRec& collider = *static_cast<ColliderRec*>(compound.getChildShape(i)->getUserPointer());
+                ColliderRec& collider =
+                    *static_cast<ColliderRec*>(compound.getChildShape(i)->getUserPointer());
                 if (acceptsCollider(collider, filter))
                     test(collider, *compound.getChildShape(i),
                          object.getWorldTransform() * compound.getChildTransform(i), object);
@@ -89,8 +91,8 @@ btVector3 facing(btVector3 normal, const btVector3& direction) {
 
 } // namespace
 
-std::optional<QueryHit> castRay(const btCollisionWorld& world, const btVector3& from, const btVector3& direction,
-                                btScalar length, const QueryFilter& filter) {
+std::optional<QueryHit> castRay(const btCollisionWorld& world, const btVector3& from,
+                                const btVector3& direction, btScalar length, const QueryFilter& filter) {
     RayCollector collector(from, direction, length, filter);
     // Bullet's broadphase walk is not const, although it changes nothing.
     const_cast<btCollisionWorld&>(world).getBroadphase()->rayTest(from, from + direction * length, collector);
@@ -99,8 +101,9 @@ std::optional<QueryHit> castRay(const btCollisionWorld& world, const btVector3& 
     return collector.best;
 }
 
-std::optional<QueryHit> sweep(const btCollisionWorld& world, const btConvexShape& shape, const btTransform& from,
-                              const btVector3& direction, btScalar length, const QueryFilter& filter) {
+std::optional<QueryHit> sweep(const btCollisionWorld& world, const btConvexShape& shape,
+                              const btTransform& from, const btVector3& direction, btScalar length,
+                              const QueryFilter& filter) {
     btTransform to = from;
     to.setOrigin(from.getOrigin() + direction * length);
     SweepCallback callback(from.getOrigin(), to.getOrigin(), filter);

@@ -1,17 +1,16 @@
 #pragma once
 
-#include <memory>
-#include <vector>
+#include "engine/physics/Character.hpp"
+#include "engine/physics/Collider.hpp"
+#include "engine/physics/Vehicle.hpp"
+#include "engine/physics/bullet/ShapeBuilder.hpp"
 
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
 #include <BulletCollision/CollisionShapes/btCompoundShape.h>
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 #include <BulletDynamics/Vehicle/btRaycastVehicle.h>
-
-#include "engine/physics/Character.hpp"
-#include "engine/physics/Collider.hpp"
-#include "engine/physics/Vehicle.hpp"
-#include "engine/physics/bullet/ShapeBuilder.hpp"
+#include <memory>
+#include <vector>
 
 // What the world keeps for each of its objects. Every btCollisionObject's user pointer is its ObjectTag.
 namespace engine::physics::bullet {
@@ -26,9 +25,9 @@ struct VehicleRec;
 struct ObjectTag {
     Motion motion = Motion::Static;
     bool trigger = false;
-    const void* owner = nullptr;      // objects of one owner (a body, a character) never pair
-    ColliderRec* collider = nullptr;  // the collider of a one-collider object; null for a body's compound
-    BodyRec* body = nullptr;          // the body the object moves with, if any
+    const void* owner = nullptr;     // objects of one owner (a body, a character) never pair
+    ColliderRec* collider = nullptr; // the collider of a one-collider object; null for a body's compound
+    BodyRec* body = nullptr;         // the body the object moves with, if any
 };
 
 inline const ObjectTag& tagOf(const btCollisionObject& object) {
@@ -45,8 +44,8 @@ struct ColliderRec {
     int layer = 0;
     void* user = nullptr;
     BodyRec* body = nullptr;
-    CharacterRec* character = nullptr;  // set for a character's capsule
-    BuiltShape built;                   // its user pointer is this record
+    CharacterRec* character = nullptr; // set for a character's capsule
+    BuiltShape built;                  // its user pointer is this record
     // In the world either as a child of the body's compound (solid colliders on a body) or as an
     // object of its own (static colliders, triggers, character capsules).
     bool attached = false;
@@ -72,7 +71,7 @@ struct BodyRec {
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btRigidBody> rigid;
     ObjectTag tag;
-    std::vector<ColliderRec*> colliders;  // every collider on the body, attached or not, by handle
+    std::vector<ColliderRec*> colliders; // every collider on the body, attached or not, by handle
     VehicleRec* vehicle = nullptr;
 };
 
@@ -81,7 +80,7 @@ struct CharacterRec {
     CharacterDesc desc;
     glm::vec3 position{0.0f};
     bool grounded = false;
-    float fallSpeed = 0.0f;  // m/s along up, kept by simpleMove
+    float fallSpeed = 0.0f; // m/s along up, kept by simpleMove
     ColliderRec* capsule = nullptr;
 };
 
@@ -102,7 +101,7 @@ struct VehicleRec {
     std::vector<WheelControl> controls;
     std::unique_ptr<btVehicleRaycaster> raycaster;
     std::unique_ptr<btRaycastVehicle> vehicle;
-    bool acting = false;  // simulated each step (only while the chassis is dynamic)
+    bool acting = false; // simulated each step (only while the chassis is dynamic)
 };
 
 // The collider a hit or contact point names: a one-collider object's own, or the compound child at

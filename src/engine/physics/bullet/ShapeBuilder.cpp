@@ -1,15 +1,14 @@
 #include "engine/physics/bullet/ShapeBuilder.hpp"
 
-#include <algorithm>
-#include <string>
+#include "engine/physics/bullet/Checks.hpp"
+#include "engine/physics/bullet/Convert.hpp"
 
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btBvhTriangleMeshShape.h>
 #include <BulletCollision/CollisionShapes/btCapsuleShape.h>
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
-
-#include "engine/physics/bullet/Checks.hpp"
-#include "engine/physics/bullet/Convert.hpp"
+#include <algorithm>
+#include <string>
 
 namespace engine::physics::bullet {
 namespace {
@@ -31,8 +30,8 @@ std::vector<int> copiedIndices(const MeshShape& mesh) {
 void checkMesh(const MeshShape& mesh, std::string_view where) {
     if (mesh.vertices.empty() || mesh.indices.empty()) fail(where, "mesh collider has no triangles");
     if (mesh.indices.size() % 3 != 0)
-        fail(where, "mesh collider has " + std::to_string(mesh.indices.size()) +
-                        " indices, not a multiple of 3");
+        fail(where,
+             "mesh collider has " + std::to_string(mesh.indices.size()) + " indices, not a multiple of 3");
     for (std::size_t i = 0; i < mesh.indices.size(); ++i)
         if (mesh.indices[i] >= mesh.vertices.size())
             fail(where, "mesh index " + std::to_string(i) + " is " + std::to_string(mesh.indices[i]) +
@@ -41,7 +40,9 @@ void checkMesh(const MeshShape& mesh, std::string_view where) {
         if (!isFinite(v)) fail(where, "mesh vertex " + describe(v) + " is not finite");
 }
 
-float maxAbs(float a, float b) { return std::max(std::abs(a), std::abs(b)); }
+float maxAbs(float a, float b) {
+    return std::max(std::abs(a), std::abs(b));
+}
 
 struct Builder {
     glm::vec3 scale;
@@ -73,9 +74,15 @@ struct Builder {
         const float between = std::max(0.0f, height - 2.0f * radius);
         std::unique_ptr<btCollisionShape> shape;
         switch (capsule.axis) {
-        case Axis::X: shape = std::make_unique<btCapsuleShapeX>(radius, between); break;
-        case Axis::Y: shape = std::make_unique<btCapsuleShape>(radius, between); break;
-        case Axis::Z: shape = std::make_unique<btCapsuleShapeZ>(radius, between); break;
+        case Axis::X:
+            shape = std::make_unique<btCapsuleShapeX>(radius, between);
+            break;
+        case Axis::Y:
+            shape = std::make_unique<btCapsuleShape>(radius, between);
+            break;
+        case Axis::Z:
+            shape = std::make_unique<btCapsuleShapeZ>(radius, between);
+            break;
         }
         return {nullptr, std::move(shape)};
     }

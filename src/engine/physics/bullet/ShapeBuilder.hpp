@@ -1,30 +1,29 @@
 #pragma once
 
-#include <memory>
-#include <string_view>
-#include <vector>
+#include "engine/physics/Collider.hpp"
 
 #include <BulletCollision/CollisionShapes/btCollisionShape.h>
 #include <BulletCollision/CollisionShapes/btTriangleIndexVertexArray.h>
-
-#include "engine/physics/Collider.hpp"
+#include <memory>
+#include <string_view>
+#include <vector>
 
 namespace engine::physics::bullet {
 
 // The triangles a mesh shape reads from; Bullet keeps pointers into them.
 class MeshData {
-public:
+  public:
     MeshData(const MeshShape& mesh, glm::vec3 scale);
     btStridingMeshInterface& triangles() { return array_; }
 
-private:
+  private:
     std::vector<btScalar> vertices_;
     std::vector<int> indices_;
     btTriangleIndexVertexArray array_;
 };
 
 struct BuiltShape {
-    std::unique_ptr<MeshData> mesh;           // only for mesh shapes; outlives `shape`
+    std::unique_ptr<MeshData> mesh; // only for mesh shapes; outlives `shape`
     std::unique_ptr<btCollisionShape> shape;
 };
 

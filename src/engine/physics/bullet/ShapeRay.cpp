@@ -1,11 +1,10 @@
 #include "engine/physics/bullet/ShapeRay.hpp"
 
-#include <cmath>
-
 #include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btCapsuleShape.h>
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
+#include <cmath>
 
 namespace engine::physics::bullet {
 namespace {
@@ -95,13 +94,13 @@ std::optional<LocalHit> rayCapsule(int axis, btScalar halfHeight, btScalar radiu
 }
 
 std::optional<ShapeHit> rayMesh(const btCollisionShape& shape, const btTransform& transform,
-                                const btCollisionObject& object, const btVector3& from, const btVector3& direction,
-                                btScalar length) {
+                                const btCollisionObject& object, const btVector3& from,
+                                const btVector3& direction, btScalar length) {
     const btVector3 to = from + direction * length;
     btCollisionWorld::ClosestRayResultCallback callback(from, to);
     btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from),
-                                    btTransform(btQuaternion::getIdentity(), to), const_cast<btCollisionObject*>(&object),
-                                    &shape, transform, callback);
+                                    btTransform(btQuaternion::getIdentity(), to),
+                                    const_cast<btCollisionObject*>(&object), &shape, transform, callback);
     if (!callback.hasHit()) return std::nullopt;
     return ShapeHit{callback.m_closestHitFraction * length, callback.m_hitNormalWorld.normalized()};
 }
@@ -109,8 +108,8 @@ std::optional<ShapeHit> rayMesh(const btCollisionShape& shape, const btTransform
 } // namespace
 
 std::optional<ShapeHit> rayShape(const btCollisionShape& shape, const btTransform& transform,
-                                 const btCollisionObject& object, const btVector3& from, const btVector3& direction,
-                                 btScalar length) {
+                                 const btCollisionObject& object, const btVector3& from,
+                                 const btVector3& direction, btScalar length) {
     const btMatrix3x3& basis = transform.getBasis();
     const LocalRay ray{transform.invXform(from), basis.transpose() * direction, length};
     std::optional<LocalHit> hit;

@@ -7,14 +7,17 @@ namespace {
 
 constexpr btScalar kRollingSpeed = 0.05f; // m/s, slower than this a wheel counts as standing
 
-btScalar sign(btScalar v) { return v > 0 ? 1 : v < 0 ? -1 : 0; }
+btScalar sign(btScalar v) {
+    return v > 0 ? 1 : v < 0 ? -1 : 0;
+}
 
 } // namespace
 
 VehicleRaycaster::VehicleRaycaster(const btCollisionWorld& world, const BodyRec& chassis)
     : world_(world), filter_{kAllLayers, false, &chassis} {}
 
-void* VehicleRaycaster::castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) {
+void* VehicleRaycaster::castRay(const btVector3& from, const btVector3& to,
+                                btVehicleRaycasterResult& result) {
     const btVector3 ray = to - from;
     const btScalar length = ray.length();
     if (length <= 0) return nullptr;

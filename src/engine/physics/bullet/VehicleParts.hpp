@@ -1,8 +1,8 @@
 #pragma once
 
-#include <BulletDynamics/Vehicle/btVehicleRaycaster.h>
-
 #include "engine/physics/bullet/Queries.hpp"
+
+#include <BulletDynamics/Vehicle/btVehicleRaycaster.h>
 
 // The pieces our vehicles add to Bullet's ray-cast vehicle.
 namespace engine::physics::bullet {
@@ -10,19 +10,19 @@ namespace engine::physics::bullet {
 // Wheel rays that see the road only: triggers and the vehicle's own chassis are passed over, so a
 // wheel neither stands on its own body nor lifts inside a trigger zone.
 class VehicleRaycaster : public btVehicleRaycaster {
-public:
+  public:
     VehicleRaycaster(const btCollisionWorld& world, const BodyRec& chassis);
     void* castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) override;
 
-private:
+  private:
     const btCollisionWorld& world_;
     QueryFilter filter_;
 };
 
 struct WheelForces {
-    btScalar engineForce;   // N along the wheel's forward
-    btScalar brakeImpulse;  // N·s per step, the most the rolling constraint may take; read only when
-                            // engineForce is exactly 0
+    btScalar engineForce;  // N along the wheel's forward
+    btScalar brakeImpulse; // N·s per step, the most the rolling constraint may take; read only when
+                           // engineForce is exactly 0
 };
 
 // Turns the torques on a wheel into Bullet's inputs. Bullet ignores its brake while any engine force is

@@ -1,16 +1,15 @@
 #pragma once
 
-#include <cstdint>
-#include <map>
-#include <memory>
-#include <string_view>
-
-#include <btBulletDynamicsCommon.h>
-
 #include "engine/physics/World.hpp"
 #include "engine/physics/bullet/ContactTracker.hpp"
 #include "engine/physics/bullet/PairFilter.hpp"
 #include "engine/physics/bullet/Records.hpp"
+
+#include <btBulletDynamicsCommon.h>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string_view>
 
 namespace engine::physics {
 
@@ -53,7 +52,8 @@ struct World::Impl {
 
     // Colliders (WorldColliders.cpp). A collider is in the world while it is attached; any change to
     // what it is (shape, trigger, body, enabled) detaches and attaches it again.
-    ColliderId createCollider(const ColliderDesc& desc, bullet::CharacterRec* character, std::string_view where);
+    ColliderId createCollider(const ColliderDesc& desc, bullet::CharacterRec* character,
+                              std::string_view where);
     void destroyCollider(bullet::ColliderRec& collider);
     static btTransform childTransform(const bullet::ColliderRec& collider);
     static btTransform worldTransform(const bullet::ColliderRec& collider);
