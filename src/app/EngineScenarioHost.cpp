@@ -4,6 +4,9 @@
 #include "engine/components/Camera.hpp"
 #include "engine/components/ImageWidget.hpp"
 #include "engine/components/UiText.hpp"
+#include "engine/physics/CharacterController.hpp"
+#include "engine/physics/PhysicsSystem.hpp"
+#include "engine/physics/RigidBody.hpp"
 
 namespace app {
 
@@ -16,6 +19,14 @@ using scenario::ObjectId;
 namespace {
 HostError error(std::string message) { return HostError{std::move(message)}; }
 engine::Vec2 toVec2(scenario::ScreenPoint p) { return {static_cast<float>(p.x), static_cast<float>(p.y)}; }
+
+// The object's own collider, else the first in its subtree (a van's body parts under its root).
+engine::Collider* colliderOf(engine::GameObject& o) {
+    if (auto* c = o.getComponent<engine::Collider>()) return c;
+    for (engine::Transform* child : o.transform().children())
+        if (engine::Collider* c = colliderOf(child->gameObject())) return c;
+    return nullptr;
+}
 } // namespace
 
 EngineScenarioHost::EngineScenarioHost(std::filesystem::path dataDir) : dataDir_(std::move(dataDir)) {}
@@ -200,7 +211,7 @@ HostResult<scenario::ScreenPoint> EngineScenarioHost::screenPoint(ObjectId id, s
         cam = engine::Camera::main(*scene());
         if (!cam) return error("the scene has no enabled camera tagged MainCamera");
     }
-    const engine::Vec3 world = o->transform().position();
+    const engine::Vec3 world = engine::colliderCentre(*o).value_or(o->transform().position());
     const engine::Vec3 p = cam->worldToScreenPoint(world);
     return scenario::ScreenPoint{p.x, p.y};
 }
@@ -273,8 +284,25 @@ HostStatus EngineScenarioHost::joystickRelease(const std::string& name) {
     return error("joystick " + name + ": the virtual-joystick toolkit is not built yet");
 }
 
-HostStatus EngineScenarioHost::physicsEvent(scenario::PhysicsEventKind, ObjectId, ObjectId) {
-    return error("contact, trigger and bump need the physics engine, which is not built yet");
+HostStatus EngineScenarioHost::physicsEvent(scenario::PhysicsEventKind kind, ObjectId firstId, ObjectId secondId) {
+    engine::GameObject* first = object(firstId);
+    engine::GameObject* second = object(secondId);
+    if (!first || !second) return error("the object is gone");
+    engine::PhysicsSystem* physics = engine::PhysicsSystem::of(*scene());
+    if (!physics) return error("the scene has no physics system");
+    engine::Collider* other = colliderOf(*second);
+    if (!other) return error("\"" + second->path() + "\" has no collider to be met");
+    if (kind == scenario::PhysicsEventKind::Bump) {
+        auto* controller = first->getComponent<engine::CharacterController>();
+        if (!controller) return error("\"" + first->path() + "\" has no character controller to bump with");
+        physics->queueBump(*controller, *other);
+        return Done{};
+    }
+    if (!colliderOf(*first) && !first->getComponent<engine::RigidBody>())
+        return error("\"" + first->path() + "\" has no collider or rigid body to meet \"" + second->path() + "\" with");
+    if (kind == scenario::PhysicsEventKind::Contact) physics->queueContact(*first, *other);
+    else physics->queueTrigger(*first, *other);
+    return Done{};
 }
 
 } // namespace app

@@ -9,6 +9,9 @@
 #include "engine/components/TextLabel.hpp"
 #include "engine/components/UiButton.hpp"
 #include "engine/components/UiText.hpp"
+#include "engine/physics/Colliders.hpp"
+#include "engine/physics/PhysicsSystem.hpp"
+#include "engine/physics/RigidBody.hpp"
 
 namespace app {
 
@@ -20,6 +23,7 @@ using scenario::ObjectId;
 
 namespace {
 HostError error(std::string message) { return HostError{std::move(message)}; }
+engine::Vec3 toVec3(scenario::Vec3 v) { return {static_cast<float>(v.x), static_cast<float>(v.y), static_cast<float>(v.z)}; }
 } // namespace
 
 template <class C> HostResult<C*> EngineScenarioHost::componentOn(ObjectId id, const char* what) {
@@ -144,13 +148,43 @@ HostStatus EngineScenarioHost::setEnabled(ObjectId id, const std::string& type, 
 HostStatus EngineScenarioHost::place(ObjectId id, scenario::Vec3 p, std::optional<double> yaw) {
     engine::GameObject* o = object(id);
     if (!o) return error("the object is gone");
-    o->transform().setPosition({static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.z)});
+    o->transform().setPosition(toVec3(p));
     if (yaw) o->transform().setEulerAngles({0.0f, static_cast<float>(*yaw), 0.0f});
+    // Its body, character or colliders jump there now, not at the next step.
+    if (auto* physics = engine::PhysicsSystem::of(*scene())) physics->syncTransforms();
     return Done{};
 }
 
 HostStatus EngineScenarioHost::spawn(const scenario::SpawnSpec& spec) {
-    return error("spawn " + spec.name + ": colliders need the physics engine, which is not built yet");
+    engine::Scene* s = scene();
+    if (!s) return error("spawn " + spec.name + ": no scene is loaded");
+    engine::GameObject* parent = nullptr;
+    if (spec.parent) {
+        parent = object(*spec.parent);
+        if (!parent) return error("spawn " + spec.name + ": the parent object is gone");
+    }
+    std::unique_ptr<engine::Collider> collider;
+    if (spec.shape == scenario::ColliderShape::Box) {
+        auto box = std::make_unique<engine::BoxCollider>();
+        box->size = toVec3(spec.boxSize);
+        if (!(box->size.x > 0 && box->size.y > 0 && box->size.z > 0))
+            return error("spawn " + spec.name + ": box sizes must be positive");
+        collider = std::move(box);
+    } else {
+        auto sphere = std::make_unique<engine::SphereCollider>();
+        sphere->radius = static_cast<float>(spec.sphereRadius);
+        if (!(sphere->radius > 0)) return error("spawn " + spec.name + ": the sphere radius must be positive");
+        collider = std::move(sphere);
+    }
+    collider->isTrigger = spec.trigger;
+    engine::GameObject& o = s->createObject(spec.name, parent);
+    if (spec.tag) o.setTag(*spec.tag);
+    o.transform().setPosition(toVec3(spec.position));
+    // Shown again once the collider has its size, so that it enters the world as it is meant to be.
+    o.setActive(false);
+    o.attachUnstarted(std::move(collider));
+    o.setActive(true);
+    return Done{};
 }
 
 // ---- queries ----
@@ -181,9 +215,9 @@ HostResult<bool> EngineScenarioHost::widgetOn(ObjectId id) {
 }
 
 HostResult<bool> EngineScenarioHost::isKinematic(ObjectId id) {
-    engine::GameObject* o = object(id);
-    if (!o) return error("the object is gone");
-    return error("\"" + o->path() + "\": rigid bodies need the physics engine, which is not built yet");
+    auto body = componentOn<engine::RigidBody>(id, "rigid body");
+    if (!body.ok()) return error(body.error());
+    return body.value()->isKinematic();
 }
 
 HostResult<bool> EngineScenarioHost::cameraOn(ObjectId id) {

@@ -1,10 +1,14 @@
 #include "app/GameComponents.hpp"
 
 #include "engine/components/EngineComponents.hpp"
+#include "engine/physics/PhysicsComponents.hpp"
 #include "engine/scene/ComponentRegistry.hpp"
 
 namespace app {
 
-void registerGameComponents(engine::ComponentRegistry& registry) { engine::registerEngineComponents(registry); }
+void registerGameComponents(engine::ComponentRegistry& registry) {
+    engine::registerEngineComponents(registry);
+    engine::registerPhysicsComponents(registry);
+}
 
 } // namespace app

@@ -29,7 +29,7 @@ struct RaycastHit {
 // colliders skipped. Returns false (and leaves `hit` empty) when nothing is met.
 bool raycast(Scene& scene, const Ray& ray, RaycastHit& hit, float maxDistance = kInfinity,
              int layerMask = kDefaultRaycastLayers);
-bool raycast(Scene& scene, const Vec3& origin, const Vec3& direction, RaycastHit& hit, float maxDistance = kInfinity,
-             int layerMask = kDefaultRaycastLayers);
+bool raycast(Scene& scene, const Vec3& origin, const Vec3& direction, RaycastHit& hit,
+             float maxDistance = kInfinity, int layerMask = kDefaultRaycastLayers);
 
 } // namespace engine

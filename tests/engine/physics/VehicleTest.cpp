@@ -115,11 +115,13 @@ TEST_F(VehicleScene, BrakeTorqueWorksWhileMotorTorqueIsSet) {
 struct SteerCase {
     const char* what;
     float degrees;
-    float side; // sign of the world x the car turns towards
+    float side;  // sign of the world x the car turns towards
+    float motor; // N·m on each rear wheel
 };
 
 TEST_F(VehicleScene, TurnsWithSteerAngle) {
-    const SteerCase cases[] = {{"right", 20, 1}, {"left", -20, -1}};
+    const SteerCase cases[] = {
+        {"right", 20, 1, 600}, {"left", -20, -1, 600}, {"hard right at full power", 20, 1, 1500}};
     for (const SteerCase& c : cases) {
         SCOPED_TRACE(c.what);
         World scene;
@@ -127,7 +129,7 @@ TEST_F(VehicleScene, TurnsWithSteerAngle) {
         const Car turning = addCar(scene, {0, 0.8f, 0});
         test::simulate(scene, 1.0f);
         for (int w = 0; w < 4; ++w) {
-            scene.setMotorTorque(turning.vehicle, w, w >= 2 ? 600 : 0);
+            scene.setMotorTorque(turning.vehicle, w, w >= 2 ? c.motor : 0);
             scene.setSteerAngle(turning.vehicle, w, w < 2 ? c.degrees : 0);
         }
         EXPECT_EQ(scene.wheel(turning.vehicle, 0).steerDegrees, c.degrees);
