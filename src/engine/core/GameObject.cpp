@@ -50,8 +50,10 @@ void GameObject::propagateActivation(bool nowActive) {
     if (nowActive) {
         const bool first = !activated_;
         activated_ = true;
-        // Index loop: a hook may add components to this object.
-        for (std::size_t i = 0; i < components_.size(); ++i) {
+        // Index loop: a hook may add components to this object. Those are created and
+        // enabled as they are added, so the loop stops at the ones that were here before.
+        const std::size_t count = components_.size();
+        for (std::size_t i = 0; i < count; ++i) {
             Component& c = *components_[i];
             if (first || !c.awoken_) c.runAwake();
             if (c.enabled() && activeInHierarchy()) c.runEnable();
@@ -77,7 +79,8 @@ Component& GameObject::attachUnstarted(std::unique_ptr<Component> component) {
 
 void GameObject::attach(std::unique_ptr<Component> component) {
     Component& c = attachUnstarted(std::move(component));
-    if (scene_.isActivated() && activeInHierarchy()) {
+    // An object not yet activated creates its components when it is.
+    if (scene_.isActivated() && activated_ && activeInHierarchy()) {
         c.runAwake();
         if (c.enabled()) c.runEnable();
     }
