@@ -12,6 +12,9 @@
 #include "engine/physics/Colliders.hpp"
 #include "engine/physics/PhysicsSystem.hpp"
 #include "engine/physics/RigidBody.hpp"
+#include "engine/physics/Colliders.hpp"
+#include "engine/physics/PhysicsSystem.hpp"
+#include "engine/physics/RigidBody.hpp"
 
 namespace app {
 
@@ -23,6 +26,7 @@ using scenario::ObjectId;
 
 namespace {
 HostError error(std::string message) { return HostError{std::move(message)}; }
+engine::Vec3 toVec3(scenario::Vec3 v) { return {static_cast<float>(v.x), static_cast<float>(v.y), static_cast<float>(v.z)}; }
 engine::Vec3 toVec3(scenario::Vec3 v) { return {static_cast<float>(v.x), static_cast<float>(v.y), static_cast<float>(v.z)}; }
 } // namespace
 
