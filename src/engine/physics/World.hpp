@@ -30,7 +30,8 @@ class World {
     const std::vector<ContactEvent>& contactEvents() const;
     const std::vector<TriggerEvent>& triggerEvents() const;
 
-    // Bodies. The pose is the body origin's; velocities are those of the centre of mass.
+    // Bodies. The pose is the body origin's; velocities are those of the centre of mass. While a body
+    // is kinematic, velocity setters, forces and torques leave it alone.
     BodyId addBody(const BodyDesc& desc);
     // Its colliders stay in the world as static colliders where they stand; a vehicle on it goes with it.
     void removeBody(BodyId body);
@@ -95,7 +96,8 @@ class World {
     ColliderId characterCollider(CharacterId character) const;
     glm::vec3 characterPosition(CharacterId character) const;
     void setCharacterPosition(CharacterId character, glm::vec3 position);
-    // Moves by the displacement exactly as asked: gravity is the caller's part (see simpleMove).
+    // Moves by the displacement exactly as asked: gravity is the caller's part (see simpleMove). A
+    // character whose capsule collider is disabled stays where it is and meets nothing.
     MoveResult move(CharacterId character, glm::vec3 displacement);
     // Moves at a horizontal velocity for dt seconds and adds the character's own fall under gravity,
     // which restarts from zero whenever it is grounded.
