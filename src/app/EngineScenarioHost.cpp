@@ -7,9 +7,6 @@
 #include "engine/physics/CharacterController.hpp"
 #include "engine/physics/PhysicsSystem.hpp"
 #include "engine/physics/RigidBody.hpp"
-#include "engine/physics/CharacterController.hpp"
-#include "engine/physics/PhysicsSystem.hpp"
-#include "engine/physics/RigidBody.hpp"
 
 namespace app {
 
@@ -22,14 +19,6 @@ using scenario::ObjectId;
 namespace {
 HostError error(std::string message) { return HostError{std::move(message)}; }
 engine::Vec2 toVec2(scenario::ScreenPoint p) { return {static_cast<float>(p.x), static_cast<float>(p.y)}; }
-
-// The object's own collider, else the first in its subtree (a van's body parts under its root).
-engine::Collider* colliderOf(engine::GameObject& o) {
-    if (auto* c = o.getComponent<engine::Collider>()) return c;
-    for (engine::Transform* child : o.transform().children())
-        if (engine::Collider* c = colliderOf(child->gameObject())) return c;
-    return nullptr;
-}
 
 // The object's own collider, else the first in its subtree (a van's body parts under its root).
 engine::Collider* colliderOf(engine::GameObject& o) {

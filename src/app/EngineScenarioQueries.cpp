@@ -12,9 +12,6 @@
 #include "engine/physics/Colliders.hpp"
 #include "engine/physics/PhysicsSystem.hpp"
 #include "engine/physics/RigidBody.hpp"
-#include "engine/physics/Colliders.hpp"
-#include "engine/physics/PhysicsSystem.hpp"
-#include "engine/physics/RigidBody.hpp"
 
 namespace app {
 
@@ -26,7 +23,6 @@ using scenario::ObjectId;
 
 namespace {
 HostError error(std::string message) { return HostError{std::move(message)}; }
-engine::Vec3 toVec3(scenario::Vec3 v) { return {static_cast<float>(v.x), static_cast<float>(v.y), static_cast<float>(v.z)}; }
 engine::Vec3 toVec3(scenario::Vec3 v) { return {static_cast<float>(v.x), static_cast<float>(v.y), static_cast<float>(v.z)}; }
 } // namespace
 

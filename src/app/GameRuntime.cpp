@@ -4,7 +4,6 @@
 #include "engine/assets/Catalog.h"
 #include "engine/components/UiSystem.hpp"
 #include "engine/physics/PhysicsSystem.hpp"
-#include "engine/physics/PhysicsSystem.hpp"
 
 namespace app {
 
@@ -30,7 +29,6 @@ GameRuntime::GameRuntime(const RuntimeOptions& options)
     engine_.setPlatform(options.platform);
     engine_.setScreenSize(options.screenWidth, options.screenHeight);
     engine_.setSceneSource(&scenes_);
-    engine_.addSceneSetup([](engine::Scene& scene) { scene.addSystem(std::make_unique<engine::PhysicsSystem>(scene)); });
     engine_.addSceneSetup([](engine::Scene& scene) { scene.addSystem(std::make_unique<engine::PhysicsSystem>(scene)); });
     engine_.addSceneSetup([](engine::Scene& scene) { scene.addSystem(std::make_unique<engine::UiSystem>(scene)); });
     engine_.addFrameHook([this] { services_.ads().update(engine_.clock().realtimeSinceStartup()); });
