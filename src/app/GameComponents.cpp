@@ -3,12 +3,14 @@
 #include "engine/components/EngineComponents.hpp"
 #include "engine/physics/PhysicsComponents.hpp"
 #include "engine/scene/ComponentRegistry.hpp"
+#include "shell/ShellComponents.hpp"
 
 namespace app {
 
 void registerGameComponents(engine::ComponentRegistry& registry) {
     engine::registerEngineComponents(registry);
     engine::registerPhysicsComponents(registry);
+    game::registerShellComponents(registry);
 }
 
 } // namespace app

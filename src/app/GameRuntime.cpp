@@ -44,6 +44,8 @@ engine::ComponentRegistry GameRuntime::makeRegistry() {
 void GameRuntime::restartApp() {
     engine_.unloadScene();
     registry_.resetToAppStart();
+    // The class-wide advert handles are empty again; the adverts they named must not answer.
+    services_.ads().forgetAdverts();
 }
 
 std::optional<std::string> GameRuntime::lastUrl() const {
