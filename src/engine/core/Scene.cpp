@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace engine {
 
@@ -126,7 +127,46 @@ void Scene::flushDestroyed() {
     while (!destroyQueue_.empty()) {
         std::vector<GameObject*> queue;
         queue.swap(destroyQueue_);
+        // An object queued with one of its ancestors goes with that ancestor's subtree.
+        std::unordered_set<const GameObject*> queued(queue.begin(), queue.end());
+        std::erase_if(queue, [&](GameObject* o) {
+            for (GameObject* a = o->parentObject(); a; a = a->parentObject())
+                if (queued.contains(a)) return true;
+            return false;
+        });
+        forgetReferencesTo(queue);
         for (GameObject* o : queue) tearDown(*o);
+    }
+}
+
+void Scene::forgetReferencesTo(const std::vector<GameObject*>& doomed) {
+    std::unordered_set<const GameObject*> gone;
+    for (GameObject* root : doomed) {
+        std::function<void(GameObject&)> collect = [&](GameObject& o) {
+            gone.insert(&o);
+            for (Transform* c : o.transform().children()) collect(c->gameObject());
+        };
+        collect(*root);
+    }
+    const Value empty{static_cast<GameObject*>(nullptr)};
+    for (Component* c : componentsInOrder()) {
+        if (gone.contains(&c->gameObject())) continue;
+        for (const FieldInfo& f : c->type().fields) {
+            if (f.kind == FieldKind::Object || f.kind == FieldKind::ComponentRef) {
+                const Value v = f.get(*c);
+                const auto* o = std::get_if<GameObject*>(&v);
+                if (o && *o && gone.contains(*o)) f.set(*c, empty);
+            } else if (f.kind == FieldKind::ObjectList) {
+                auto list = std::get<std::vector<GameObject*>>(f.get(*c));
+                bool changed = false;
+                for (GameObject*& o : list)
+                    if (o && gone.contains(o)) {
+                        o = nullptr;
+                        changed = true;
+                    }
+                if (changed) f.set(*c, list);
+            }
+        }
     }
 }
 

@@ -71,6 +71,9 @@ public:
     const std::vector<Component*>& componentsInOrder();
 
 private:
+    // Fields of the other components that name these objects, their subtrees or their
+    // components read as empty from now on, instead of dangling.
+    void forgetReferencesTo(const std::vector<GameObject*>& doomed);
     void tearDown(GameObject& object);
     void erase(GameObject& object);
 

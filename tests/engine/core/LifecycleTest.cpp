@@ -117,5 +117,39 @@ TEST_F(LifecycleTest, InstantiateCopiesFieldsAndRemapsInnerReferences) {
     EXPECT_EQ(journal, (std::vector<std::string>{"copy-me:created", "copy-me:enabled"}));
 }
 
+// Holds references the way scene fields do.
+class Holder : public Component {
+    HC_COMPONENT(Holder)
+public:
+    GameObject* target = nullptr;
+    Spy* spy = nullptr;
+    std::vector<GameObject*> list;
+};
+void Holder::describe(Schema<Holder>& s) {
+    s.field("target", &Holder::target).field("spy", &Holder::spy).field("list", &Holder::list);
+}
+
+TEST_F(LifecycleTest, FieldsNamingADestroyedObjectReadAsEmpty) {
+    Holder* holder = nullptr;
+    GameObject* keep = nullptr;
+    GameObject* doomed = nullptr;
+    t.load([&](Scene& s) {
+        doomed = &s.createObject("plane");
+        GameObject& part = s.createObject("wing", doomed);
+        keep = &s.createObject("tree");
+        holder = &static_cast<Holder&>(s.createObject("holder").attachUnstarted(std::make_unique<Holder>()));
+        holder->target = doomed;
+        holder->spy = &addSpy(part, "wing");
+        holder->list = {keep, &part, doomed};
+    });
+    t.scene().destroy(*doomed);
+    t.scene().destroy(*doomed->child(0)); // queued with its parent: goes once, with the parent
+    t.frames(1);
+    EXPECT_EQ(holder->target, nullptr);
+    EXPECT_EQ(holder->spy, nullptr) << "a component on a destroyed child";
+    EXPECT_EQ(holder->list, (std::vector<GameObject*>{keep, nullptr, nullptr}));
+    EXPECT_EQ(journal.back(), "wing:destroyed");
+}
+
 } // namespace
 } // namespace engine

@@ -1,0 +1,9 @@
+#include "horses/AeroplaneFunctions.hpp"
+
+namespace game {
+
+void AeroplaneFunctions::describe(engine::Schema<AeroplaneFunctions>& s) {
+    describeProbe(s);
+}
+
+} // namespace game
