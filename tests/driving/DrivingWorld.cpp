@@ -46,7 +46,7 @@ engine::GameObject& box(engine::Scene& scene, const std::string& name, engine::V
     return o;
 }
 
-engine::GameObject& ground(engine::Scene& scene) { return box(scene, "Ground", {0, -0.5f, 0}, {400, 1, 400}); }
+engine::GameObject& ground(engine::Scene& scene) { return box(scene, "Ground", {0, -0.5f, 0}, {4000, 1, 4000}); }
 
 engine::Touch finger(int id, engine::Vec2 at, engine::TouchPhase phase) {
     engine::Touch t;

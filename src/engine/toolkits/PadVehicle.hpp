@@ -22,9 +22,9 @@ public:
     std::vector<GameObject*> wheels;      // wheel-collider nodes: 0, 1 front (steered), 2, 3 rear (driven)
     std::vector<GameObject*> wheelModels; // meshes put at each wheel's pose, in the order of `wheels` (optional)
 
-    float motorTorque = 1400.0f;       // N·m per driven wheel at full throttle
-    float brakeTorque = 2500.0f;       // N·m per wheel on the brake pad
-    float handbrakeTorque = 5000.0f;   // N·m per rear wheel on the handbrake
+    float motorTorque = 1000.0f;       // N·m per driven wheel at full throttle
+    float brakeTorque = 1100.0f;       // N·m per wheel on the brake pad
+    float handbrakeTorque = 4000.0f;   // N·m per rear wheel on the handbrake
     float coastTorque = 120.0f;        // N·m per wheel with no pad held, so the vehicle rolls to a stop
     float topSpeed = 20.0f;            // m/s forwards (72 km/h); the motor fades out over the last fifth
     float reverseSpeed = 6.0f;         // m/s backwards
