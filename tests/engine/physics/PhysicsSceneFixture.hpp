@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,6 +60,14 @@ class Walker : public Component {
     }
 };
 inline void Walker::describe(Schema<Walker>&) {}
+
+inline ::testing::AssertionResult near(Vec3 actual, Vec3 expected, float tolerance = 1e-4f) {
+    if (glm::all(glm::lessThanEqual(glm::abs(actual - expected), Vec3(tolerance))))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") is not within " << tolerance
+           << " of (" << expected.x << ", " << expected.y << ", " << expected.z << ")";
+}
 
 template <class T> T& add(GameObject& o) {
     return static_cast<T&>(o.attachUnstarted(std::make_unique<T>()));
