@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/input/InputFrame.hpp"
+
+#include <optional>
+
+namespace engine {
+
+class Input;
+
+// Which pointer holds an on-screen stick: a touch, or mouse button 0, that went down
+// inside the stick's base circle; it holds it for as long as it stays down, wherever
+// it is dragged.
+class StickGrip {
+  public:
+    // The holding pointer's position in this frame (screen pixels, origin bottom left),
+    // taking a pointer that went down inside the circle now if none holds it yet;
+    // none when nothing holds the stick.
+    std::optional<Vec2> follow(const InputFrame& input, Vec2 centre, float radius);
+    void letGo() { source_ = Source::None; }
+
+  private:
+    enum class Source { None, Mouse, Touch };
+    std::optional<Vec2> current(const InputFrame& input);
+
+    Source source_ = Source::None;
+    int fingerId_ = 0;
+};
+
+// The stick that the desktop keys hold: W or up forward, S or down back, A or left
+// to the left, D or right to the right; none while no such key is held.
+std::optional<Vec2> keyboardStick(const Input& input);
+
+} // namespace engine
