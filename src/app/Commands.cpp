@@ -3,6 +3,7 @@
 #include "app/DataDir.hpp"
 #include "app/EngineScenarioHost.hpp"
 #include "app/GameRuntime.hpp"
+#include "app/PlayRecorder.hpp"
 #include "app/scenario/ScenarioRunner.hpp"
 #include "engine/platform/Paths.hpp"
 
@@ -32,6 +33,13 @@ int play(const char* argv0, const PlayOptions& options) {
     if (!made) return 1;
     GameRuntime& runtime = *made;
     runtime.log().setTerminalEcho(options.logToTerminal);
+    std::unique_ptr<PlayRecorder> recorder;
+    try {
+        if (!options.record.empty()) recorder = std::make_unique<PlayRecorder>(options.record, runtime.engine());
+    } catch (const std::runtime_error& e) {
+        std::cerr << "harlow-courier: " << e.what() << "\n";
+        return 1;
+    }
     const engine::Status loaded = runtime.engine().loadSceneNow(options.scene);
     if (!loaded) {
         std::cerr << "harlow-courier: " << loaded.message() << "\n";
@@ -40,7 +48,17 @@ int play(const char* argv0, const PlayOptions& options) {
     // No window backend yet: the game plays headless at 60 frames a second.
     std::cout << "harlow-courier: running headless (the window is not built yet)\n";
     const long frames = options.frames.value_or(600);
-    for (long i = 0; i < frames && !runtime.quitRequested(); ++i) runtime.engine().runFrame(1.0f / 60.0f, {});
+    for (long i = 0; i < frames && !runtime.quitRequested(); ++i) {
+        const engine::InputFrame input;
+        if (recorder) recorder->frame(1.0f / 60.0f, input);
+        runtime.engine().runFrame(1.0f / 60.0f, input);
+    }
+    try {
+        if (recorder) recorder->finish();
+    } catch (const std::runtime_error& e) {
+        std::cerr << "harlow-courier: " << e.what() << "\n";
+        return 1;
+    }
     return 0;
 }
 

@@ -16,6 +16,7 @@ struct PlayOptions {
     bool headless = false;
     std::optional<long> frames;
     std::string screenshot;
+    std::string record; // a scenario file that the play is written to
 };
 
 // The command line's three ways in; each returns the process exit status.

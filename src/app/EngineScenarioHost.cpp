@@ -7,6 +7,7 @@
 #include "engine/physics/CharacterController.hpp"
 #include "engine/physics/PhysicsSystem.hpp"
 #include "engine/physics/RigidBody.hpp"
+#include "engine/toolkits/VirtualJoystick.hpp"
 
 namespace app {
 
@@ -276,12 +277,34 @@ HostStatus EngineScenarioHost::accelerometer(scenario::Vec3 r) {
     return Done{};
 }
 
-HostStatus EngineScenarioHost::joystickHold(const std::string& name, double, double) {
-    return error("joystick " + name + ": the virtual-joystick toolkit is not built yet");
+namespace {
+// Every joystick of that name, hidden ones included: a hold set now works one once it is shown,
+// as when the horse levels hand the stick from one horse's joystick to the other's.
+std::vector<engine::VirtualJoystick*> joysticksNamed(engine::Scene* scene, const std::string& name) {
+    std::vector<engine::VirtualJoystick*> found;
+    if (!scene) return found;
+    scene->forEachObject([&](engine::GameObject& o) {
+        for (engine::VirtualJoystick* j : o.getComponents<engine::VirtualJoystick>())
+            if (j->joystickName == name) found.push_back(j);
+    });
+    return found;
+}
+} // namespace
+
+HostStatus EngineScenarioHost::joystickHold(const std::string& name, double x, double y) {
+    if (!(x >= -1.0 && x <= 1.0 && y >= -1.0 && y <= 1.0))
+        return error("joystick " + name + ": X and Y must lie within -1..1");
+    const auto sticks = joysticksNamed(scene(), name);
+    if (sticks.empty()) return error("joystick " + name + ": the scene has no VirtualJoystick of that name");
+    for (engine::VirtualJoystick* j : sticks) j->hold({static_cast<float>(x), static_cast<float>(y)});
+    return Done{};
 }
 
 HostStatus EngineScenarioHost::joystickRelease(const std::string& name) {
-    return error("joystick " + name + ": the virtual-joystick toolkit is not built yet");
+    const auto sticks = joysticksNamed(scene(), name);
+    if (sticks.empty()) return error("joystick " + name + ": the scene has no VirtualJoystick of that name");
+    for (engine::VirtualJoystick* j : sticks) j->releaseHold();
+    return Done{};
 }
 
 HostStatus EngineScenarioHost::physicsEvent(scenario::PhysicsEventKind kind, ObjectId firstId, ObjectId secondId) {

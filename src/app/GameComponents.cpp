@@ -3,6 +3,7 @@
 #include "engine/components/EngineComponents.hpp"
 #include "engine/physics/PhysicsComponents.hpp"
 #include "engine/scene/ComponentRegistry.hpp"
+#include "engine/toolkits/JoystickComponents.hpp"
 #include "shell/ShellComponents.hpp"
 
 namespace app {
@@ -10,6 +11,7 @@ namespace app {
 void registerGameComponents(engine::ComponentRegistry& registry) {
     engine::registerEngineComponents(registry);
     engine::registerPhysicsComponents(registry);
+    engine::registerJoystickComponents(registry);
     game::registerShellComponents(registry);
 }
 

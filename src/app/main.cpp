@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
     cli.add_flag("--headless", play.headless, "Run without a window");
     cli.add_option("--frames", play.frames, "Stop after this many frames");
     cli.add_option("--screenshot", play.screenshot, "After --frames, save a PNG of the window");
+    cli.add_option("--record", play.record, "Write the play to this scenario file, which replays it headless");
 
     std::vector<std::string> scenarioFiles;
     bool showScenario = false;
