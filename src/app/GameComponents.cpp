@@ -1,9 +1,11 @@
 #include "app/GameComponents.hpp"
 
+#include "driving/DrivingComponents.hpp"
 #include "engine/components/EngineComponents.hpp"
 #include "engine/physics/PhysicsComponents.hpp"
 #include "engine/scene/ComponentRegistry.hpp"
 #include "engine/toolkits/JoystickComponents.hpp"
+#include "engine/toolkits/VehicleToolkit.hpp"
 #include "shell/ShellComponents.hpp"
 
 namespace app {
@@ -12,7 +14,9 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     engine::registerEngineComponents(registry);
     engine::registerPhysicsComponents(registry);
     engine::registerJoystickComponents(registry);
+    engine::registerVehicleToolkit(registry);
     game::registerShellComponents(registry);
+    game::registerDrivingComponents(registry);
 }
 
 } // namespace app
