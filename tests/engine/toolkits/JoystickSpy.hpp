@@ -30,6 +30,7 @@ class JoystickSpy : public Component {
     HC_COMPONENT(JoystickSpy)
   public:
     std::vector<Heard> heard;
+    std::vector<Heard>* copyTo = nullptr; // also written here, to be read after the spy is gone
 
     void onEnable() override {
         subscription_ =
@@ -42,6 +43,7 @@ class JoystickSpy : public Component {
   private:
     void note(bool end, const JoystickMove& e) {
         heard.push_back({engine().clock().frameCount(), end, e.joystickName, e.x, e.y});
+        if (copyTo) copyTo->push_back(heard.back());
     }
     JoystickSubscription subscription_;
 };

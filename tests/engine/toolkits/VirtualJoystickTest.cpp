@@ -241,11 +241,12 @@ TEST_F(VirtualJoystickTest, SubscribersThatAreDisabledOrDestroyedHearNothing) {
     spy->gameObject().setActive(true);
 
     // Another subscriber destroyed at the end of a frame hears that frame and no more; the first goes on.
-    other->heard.clear();
+    std::vector<Heard> otherHeard;
+    other->copyTo = &otherHeard;
     t.scene().destroy(other->gameObject());
     EXPECT_EQ(play({keys({"w"}), keys({})}), (std::vector<Heard>{move(1, 0, 1), end(2)}));
-    ASSERT_EQ(other->heard.size(), 1u);
-    EXPECT_FALSE(other->heard[0].end);
+    ASSERT_EQ(otherHeard.size(), 1u);
+    EXPECT_FALSE(otherHeard[0].end);
 }
 
 TEST_F(VirtualJoystickTest, JoysticksRaiseTheirEventsInSceneOrder) {
