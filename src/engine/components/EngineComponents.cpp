@@ -3,6 +3,7 @@
 #include "engine/components/AnimationPlayer.hpp"
 #include "engine/components/AudioSource.hpp"
 #include "engine/components/Camera.hpp"
+#include "engine/components/FollowCamera.hpp"
 #include "engine/components/ImageWidget.hpp"
 #include "engine/components/MeshRenderer.hpp"
 #include "engine/components/SpriteRenderer.hpp"
@@ -23,6 +24,7 @@ void registerEngineComponents(ComponentRegistry& r) {
     r.add<ImageWidget>();
     r.add<UiText>();
     r.add<UiButton>();
+    r.add<FollowCamera>();
 }
 
 } // namespace engine
