@@ -86,7 +86,10 @@ class JoystickEvents : public SceneSystem {
     JoystickEvents();
     ~JoystickEvents() override;
 
-    // The hub of the scene, made on first use.
+    // The hub of the scene, made on first use. Making it adds a scene system, which must not
+    // happen while the scene's systems run (a UI click or a physics report that enables the
+    // first subscriber of a scene); a run of the game makes it in a scene set-up instead:
+    //     engine.addSceneSetup([](Scene& s) { JoystickEvents::of(s); });
     static JoystickEvents& of(Scene& scene);
 
     // Either handler may be empty. Keep the token: dropping it unsubscribes.
