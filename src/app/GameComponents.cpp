@@ -6,6 +6,7 @@
 #include "engine/scene/ComponentRegistry.hpp"
 #include "engine/toolkits/JoystickComponents.hpp"
 #include "engine/toolkits/VehicleToolkit.hpp"
+#include "pizza/PizzaComponents.hpp"
 #include "shell/ShellComponents.hpp"
 
 namespace app {
@@ -17,6 +18,7 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     engine::registerVehicleToolkit(registry);
     game::registerShellComponents(registry);
     game::registerDrivingComponents(registry);
+    game::registerPizzaComponents(registry);
 }
 
 } // namespace app
