@@ -3,6 +3,7 @@
 #include "app/GameComponents.hpp"
 #include "engine/assets/Catalog.h"
 #include "engine/components/UiSystem.hpp"
+#include "engine/toolkits/JoystickEvents.hpp"
 #include "engine/physics/PhysicsSystem.hpp"
 
 namespace app {
@@ -31,6 +32,7 @@ GameRuntime::GameRuntime(const RuntimeOptions& options)
     engine_.setSceneSource(&scenes_);
     engine_.addSceneSetup([](engine::Scene& scene) { scene.addSystem(std::make_unique<engine::PhysicsSystem>(scene)); });
     engine_.addSceneSetup([](engine::Scene& scene) { scene.addSystem(std::make_unique<engine::UiSystem>(scene)); });
+    engine_.addSceneSetup([](engine::Scene& scene) { engine::JoystickEvents::of(scene); });
     engine_.addFrameHook([this] { services_.ads().update(engine_.clock().realtimeSinceStartup()); });
     registry_.resetToAppStart();
 }

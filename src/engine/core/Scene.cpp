@@ -25,6 +25,8 @@ GameObject& Scene::createObject(std::string name, GameObject* parent) {
     if (parent) o.transform().setParent(&parent->transform(), false);
     else roots_.push_back(&o);
     orderDirty_ = true;
+    // Made during play: it is live at once, so components added to it are created then.
+    if (activated_ && o.activeInHierarchy()) o.activated_ = true;
     return o;
 }
 
@@ -210,11 +212,12 @@ void Scene::runStarts() {
 }
 
 void Scene::runFrameStart() {
-    for (const auto& s : systems_) s->frameStart();
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->frameStart();
 }
 
 void Scene::runFixedStep(float dt) {
-    for (const auto& s : systems_) s->fixedStep(dt);
+    // By index: a component enabled during the step may give the scene a new system.
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->fixedStep(dt);
 }
 
 void Scene::runUpdates() {
