@@ -167,13 +167,10 @@ HostStatus EngineScenarioHost::spawn(const scenario::SpawnSpec& spec) {
     if (spec.shape == scenario::ColliderShape::Box) {
         auto box = std::make_unique<engine::BoxCollider>();
         box->size = toVec3(spec.boxSize);
-        if (!(box->size.x > 0 && box->size.y > 0 && box->size.z > 0))
-            return error("spawn " + spec.name + ": box sizes must be positive");
         collider = std::move(box);
     } else {
         auto sphere = std::make_unique<engine::SphereCollider>();
         sphere->radius = static_cast<float>(spec.sphereRadius);
-        if (!(sphere->radius > 0)) return error("spawn " + spec.name + ": the sphere radius must be positive");
         collider = std::move(sphere);
     }
     collider->isTrigger = spec.trigger;
