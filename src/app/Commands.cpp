@@ -4,6 +4,7 @@
 #include "app/EngineScenarioHost.hpp"
 #include "app/GameRuntime.hpp"
 #include "app/PlayRecorder.hpp"
+#include "app/WindowRun.hpp"
 #include "app/scenario/ScenarioRunner.hpp"
 #include "engine/platform/Paths.hpp"
 
@@ -33,6 +34,14 @@ int play(const char* argv0, const PlayOptions& options) {
     if (!made) return 1;
     GameRuntime& runtime = *made;
     runtime.log().setTerminalEcho(options.logToTerminal);
+    // The window goes first: the game sees its screen size before anything records or loads.
+    std::unique_ptr<WindowRun> window;
+    try {
+        if (!options.headless) window = std::make_unique<WindowRun>(runtime, options);
+    } catch (const std::exception& e) {
+        std::cerr << "harlow-courier: " << e.what() << "\n";
+        return 1;
+    }
     std::unique_ptr<PlayRecorder> recorder;
     try {
         if (!options.record.empty()) recorder = std::make_unique<PlayRecorder>(options.record, runtime.engine());
@@ -45,13 +54,19 @@ int play(const char* argv0, const PlayOptions& options) {
         std::cerr << "harlow-courier: " << loaded.message() << "\n";
         return 1;
     }
-    // No window backend yet: the game plays headless at 60 frames a second.
-    std::cout << "harlow-courier: running headless (the window is not built yet)\n";
-    const long frames = options.frames.value_or(600);
-    for (long i = 0; i < frames && !runtime.quitRequested(); ++i) {
-        const engine::InputFrame input;
-        if (recorder) recorder->frame(1.0f / 60.0f, input);
-        runtime.engine().runFrame(1.0f / 60.0f, input);
+    int status = 0;
+    if (window) {
+        status = window->play([&](float dt, const engine::InputFrame& input) {
+            if (recorder) recorder->frame(dt, input);
+        });
+    } else {
+        // Headless: the game plays at 60 frames a second with no input.
+        const long frames = options.frames.value_or(600);
+        for (long i = 0; i < frames && !runtime.quitRequested(); ++i) {
+            const engine::InputFrame input;
+            if (recorder) recorder->frame(1.0f / 60.0f, input);
+            runtime.engine().runFrame(1.0f / 60.0f, input);
+        }
     }
     try {
         if (recorder) recorder->finish();
@@ -59,12 +74,12 @@ int play(const char* argv0, const PlayOptions& options) {
         std::cerr << "harlow-courier: " << e.what() << "\n";
         return 1;
     }
-    return 0;
+    return status;
 }
 
 int runScenarios(const char* argv0, const std::vector<std::string>& files, bool show) {
-    if (show) std::cerr << "harlow-courier: --show needs the window, which is not built yet; running headless\n";
     const std::filesystem::path dataDir = findDataDir(argv0);
+    if (show) return showScenarios(dataDir, files);
     return scenario::runScenarioFiles(
         files, [dataDir] { return std::make_unique<EngineScenarioHost>(dataDir); }, std::cout);
 }

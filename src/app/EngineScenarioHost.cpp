@@ -30,7 +30,8 @@ engine::Collider* colliderOf(engine::GameObject& o) {
 }
 } // namespace
 
-EngineScenarioHost::EngineScenarioHost(std::filesystem::path dataDir) : dataDir_(std::move(dataDir)) {}
+EngineScenarioHost::EngineScenarioHost(std::filesystem::path dataDir, engine::FramePresenter* presenter)
+    : dataDir_(std::move(dataDir)), presenter_(presenter) {}
 EngineScenarioHost::~EngineScenarioHost() = default;
 
 // ---- set-up ----
@@ -45,6 +46,7 @@ HostStatus EngineScenarioHost::reset() {
     } catch (const std::runtime_error& e) {
         return error(e.what());
     }
+    runtime_->engine().setPresenter(presenter_);
     input_ = HostInput();
     frameTime_ = 1.0 / 60.0;
     objects_.clear();

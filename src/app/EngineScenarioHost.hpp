@@ -14,7 +14,8 @@ namespace app {
 // every component class, an in-memory store, headless frames.
 class EngineScenarioHost : public scenario::ScenarioHost {
 public:
-    explicit EngineScenarioHost(std::filesystem::path dataDir);
+    // With a presenter, every frame is also drawn (a replay in the window).
+    explicit EngineScenarioHost(std::filesystem::path dataDir, engine::FramePresenter* presenter = nullptr);
     ~EngineScenarioHost() override;
 
     scenario::HostStatus reset() override;
@@ -97,6 +98,7 @@ private:
     engine::Scene* scene() { return runtime_ ? runtime_->engine().scene() : nullptr; }
 
     std::filesystem::path dataDir_;
+    engine::FramePresenter* presenter_ = nullptr;
     std::unique_ptr<GameRuntime> runtime_;
     HostInput input_;
     double frameTime_ = 1.0 / 60.0;

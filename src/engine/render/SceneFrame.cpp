@@ -1,0 +1,161 @@
+#include "engine/render/SceneFrame.hpp"
+
+#include "engine/assets/Catalog.h"
+#include "engine/components/Camera.hpp"
+#include "engine/components/MeshRenderer.hpp"
+#include "engine/components/SpriteRenderer.hpp"
+#include "engine/components/TextLabel.hpp"
+#include "engine/core/Scene.hpp"
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+#include <string_view>
+#include <utility>
+
+namespace engine::render {
+namespace {
+
+// The component model and the renderer list their primitives in different orders.
+constexpr std::pair<engine::Primitive, Primitive> kPrimitives[] = {
+    {engine::Primitive::Box, Primitive::Box},         {engine::Primitive::Cylinder, Primitive::Cylinder},
+    {engine::Primitive::Sphere, Primitive::Sphere},   {engine::Primitive::Capsule, Primitive::Capsule},
+    {engine::Primitive::Plane, Primitive::Plane},     {engine::Primitive::Cone, Primitive::Cone}};
+
+constexpr std::pair<engine::ClearMode, ClearMode> kClearModes[] = {
+    {engine::ClearMode::Sky, ClearMode::Sky},
+    {engine::ClearMode::SolidColor, ClearMode::SolidColor},
+    {engine::ClearMode::DepthOnly, ClearMode::DepthOnly},
+    {engine::ClearMode::Nothing, ClearMode::Nothing}};
+
+template <class To, class From, std::size_t N>
+To lookUp(const std::pair<From, To> (&table)[N], From value) {
+    for (const auto& [from, to] : table)
+        if (from == value) return to;
+    return table[0].second;
+}
+
+float imageAspect(const Sprite& sprite) {
+    const assets::Image* image = assets::Catalog::builtIn().image(sprite.name);
+    return image && image->height > 0 ? static_cast<float>(image->width) / static_cast<float>(image->height) : 1.0f;
+}
+
+// World labels are drawn in the GUI library's built-in face, in which every letter
+// advances 7/13 of the line height.
+constexpr float kLabelAdvance = 7.0f / 13.0f;
+
+// Where a label's anchor lies on its text block: x across its width from the left,
+// y down its height from the top, both 0..1.
+constexpr std::pair<std::string_view, glm::vec2> kLabelAnchors[] = {
+    {"upper-left", {0.0f, 0.0f}},  {"upper-center", {0.5f, 0.0f}},  {"upper-right", {1.0f, 0.0f}},
+    {"middle-left", {0.0f, 0.5f}}, {"middle-center", {0.5f, 0.5f}}, {"middle-right", {1.0f, 0.5f}},
+    {"lower-left", {0.0f, 1.0f}},  {"lower-center", {0.5f, 1.0f}},  {"lower-right", {1.0f, 1.0f}}};
+
+glm::vec2 labelAnchor(std::string_view name) {
+    for (const auto& [anchor, offset] : kLabelAnchors)
+        if (anchor == name) return offset;
+    return {0.5f, 0.5f};
+}
+
+CameraView cameraView(const engine::Camera& camera, const glm::mat4& world) {
+    CameraView view;
+    view.position = glm::vec3(world[3]);
+    view.rotation = camera.transform().rotation();
+    view.fieldOfView = camera.fieldOfView;
+    view.nearClip = camera.nearClip;
+    view.farClip = camera.farClip;
+    view.viewport = camera.viewport;
+    view.depth = camera.depth;
+    view.clear = lookUp(kClearModes, camera.clear());
+    view.background = camera.backgroundColor;
+    view.cullingMask = static_cast<std::uint32_t>(camera.cullingMask);
+    return view;
+}
+
+// One pass over the tree carries each parent's world matrix down, so no object
+// walks its ancestors again; an inactive object hides its whole subtree.
+class Collector {
+  public:
+    explicit Collector(FrameScene& frame) : frame_(frame) {}
+
+    void visit(const GameObject& object, const glm::mat4& parentWorld) {
+        if (!object.activeSelf()) return;
+        const glm::mat4 world = parentWorld * object.transform().localMatrix();
+        for (const auto& component : object.components())
+            if (component->enabled()) add(*component, object, world);
+        for (const Transform* child : object.transform().children()) visit(child->gameObject(), world);
+    }
+
+  private:
+    void add(const Component& c, const GameObject& object, const glm::mat4& world) {
+        const ComponentType& type = c.type();
+        if (&type == &componentType<MeshRenderer>()) {
+            const auto& mesh = static_cast<const MeshRenderer&>(c);
+            frame_.meshes.push_back({lookUp(kPrimitives, mesh.shape()), world, mesh.color, object.layer()});
+        } else if (&type == &componentType<SpriteRenderer>()) {
+            const auto& sprite = static_cast<const SpriteRenderer&>(c);
+            if (sprite.sprite.empty()) return;
+            const glm::vec3 size(sprite.size * imageAspect(sprite.sprite), sprite.size, 1.0f);
+            frame_.sprites.push_back({sprite.sprite.name, glm::scale(world, size), sprite.color, object.layer()});
+        } else if (&type == &componentType<engine::TextLabel>()) {
+            addLabel(static_cast<const engine::TextLabel&>(c), object, world);
+        } else if (&type == &componentType<engine::Camera>()) {
+            frame_.cameras.push_back(cameraView(static_cast<const engine::Camera&>(c), world));
+        }
+    }
+
+    // The renderer centres each line on its point; the label's anchor says which
+    // point of the whole text sits at the object, and its lines line up on that side.
+    void addLabel(const engine::TextLabel& label, const GameObject& object, const glm::mat4& world) {
+        if (label.text.empty()) return;
+        // A label grows with its object, as a text mesh in an editor does.
+        const float height = label.characterSize * glm::length(glm::vec3(world[1]));
+        const glm::vec2 anchor = labelAnchor(label.anchor);
+        const glm::vec3 right = glm::normalize(glm::vec3(world[0]));
+        const glm::vec3 up = glm::normalize(glm::vec3(world[1]));
+        const glm::vec3 origin(world[3]);
+        const std::size_t lineCount = static_cast<std::size_t>(std::count(label.text.begin(), label.text.end(), '\n')) + 1;
+        std::size_t begin = 0;
+        for (std::size_t line = 0; line < lineCount; ++line) {
+            const std::size_t end = std::min(label.text.find('\n', begin), label.text.size());
+            const std::string_view text(label.text.data() + begin, end - begin);
+            begin = end + 1;
+            if (text.empty()) continue;
+            const float width = static_cast<float>(text.size()) * kLabelAdvance * height;
+            const float x = (0.5f - anchor.x) * width;
+            const float y = (anchor.y * static_cast<float>(lineCount) - static_cast<float>(line) - 0.5f) * height;
+            frame_.labels.push_back(
+                {std::string(text), origin + right * x + up * y, label.color, height, object.layer()});
+        }
+    }
+
+    FrameScene& frame_;
+};
+
+} // namespace
+
+void applyDaylight(FrameScene& frame) {
+    // The sun stands behind the usual view (cameras look along +Z), high and to the
+    // left, so faces turned to the player are lit and the sides fall off.
+    frame.sunDirection = {-0.3f, -0.8f, 0.6f};
+    frame.sunColor = {0.92f, 0.88f, 0.80f};
+    frame.ambient = {0.40f, 0.42f, 0.48f};
+    frame.sky.zenith = {0.22f, 0.47f, 0.86f};
+    frame.sky.horizon = {0.74f, 0.85f, 0.96f};
+    // Below the horizon, past the edge of a level's ground, lies hazy green country.
+    frame.sky.ground = {0.56f, 0.70f, 0.52f};
+    frame.fog.enabled = true;
+    frame.fog.color = frame.sky.horizon;
+    frame.fog.start = 40.0f;
+    frame.fog.end = 260.0f;
+}
+
+void buildFrame(Scene& scene, FrameScene& frame) {
+    frame.cameras.clear();
+    frame.meshes.clear();
+    frame.sprites.clear();
+    frame.labels.clear();
+    Collector collector(frame);
+    for (const GameObject* root : scene.roots()) collector.visit(*root, glm::mat4(1.0f));
+}
+
+} // namespace engine::render
