@@ -195,15 +195,18 @@ TEST_F(PhysicsSystemTest, ChangesMadeWhileReportingWaitUntilTheReportsAreOut) {
         box(first, {1, 1, 1});
         body(first);
         reaction = &add<OnContact>(first);
-        GameObject& second = object(s, "second", {3, 0.6f, 0});
-        box(second, {1, 1, 1});
-        body(second);
+        for (const char* name : {"second", "third"}) {
+            GameObject& crate = object(s, name, {name[0] == 's' ? 3.0f : 6.0f, 0.6f, 0});
+            box(crate, {1, 1, 1});
+            body(crate);
+        }
     });
     std::string refused;
     reaction->react = [&](OnContact& self, const Collision&) {
         Scene& s = self.scene();
-        // Hide the other crate, freeze this one, and drop the ground's collider from the world.
+        // Hide one crate, destroy another, freeze this one, and drop the ground's collider from the world.
         s.findPath("second", true)->setActive(false);
+        s.destroy(*s.findPath("third", true));
         self.gameObject().getComponent<RigidBody>()->setKinematic(true);
         s.findPath("ground", true)->getComponent<BoxCollider>()->setEnabled(false);
         try {
@@ -214,10 +217,13 @@ TEST_F(PhysicsSystemTest, ChangesMadeWhileReportingWaitUntilTheReportsAreOut) {
     };
     p.seconds(1);
     EXPECT_NE(refused.find("while it steps or reports"), std::string::npos) << refused;
-    // Both crates landed in the same step; the second one's report still went out because the
-    // hiding waited, and afterwards every change is in.
+    // The crates landed in the same step and the ground heard every one of them; the changes came
+    // in once the reports were out (the destroy at the end of that frame).
     EXPECT_EQ(groundSpy->count("contact first Untagged"), 1);
     EXPECT_EQ(groundSpy->count("contact second Untagged"), 1);
+    EXPECT_EQ(groundSpy->count("contact third Untagged"), 1);
+    EXPECT_EQ(p.scene().findPath("third", true), nullptr);
+    EXPECT_FALSE(rayDownHits(p.scene(), {6, 5, 0}, "third"));
     EXPECT_TRUE(p.find("first").getComponent<RigidBody>()->isKinematic());
     EXPECT_FALSE(rayDownHits(p.scene(), {3, 5, 0}, "second"));
     RaycastHit hit;
