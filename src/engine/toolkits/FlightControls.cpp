@@ -1,0 +1,102 @@
+#include "engine/toolkits/FlightControls.hpp"
+
+#include "engine/components/ImageWidget.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine::flight {
+
+namespace {
+bool fingerDown(const Touch& t) {
+    return t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled;
+}
+
+bool usable(const ImageWidget* w) {
+    return w && w->isActiveAndEnabled() && w->on;
+}
+
+// Moves `value` towards `target` by at most `step`.
+float approach(float value, float target, float step) {
+    if (value < target) return std::min(target, value + step);
+    return std::max(target, value - step);
+}
+} // namespace
+
+std::optional<Vec2> RectGrip::follow(const InputFrame& input, const Rect& area) {
+    if (source_ == Source::Mouse && !input.mouseHeld) source_ = Source::None;
+    if (source_ == Source::Touch) {
+        const auto it = std::find_if(input.touches.begin(), input.touches.end(), [this](const Touch& t) {
+            return t.fingerId == fingerId_ && fingerDown(t);
+        });
+        if (it == input.touches.end())
+            source_ = Source::None;
+        else
+            return it->position;
+    }
+    if (source_ == Source::Mouse) return input.mousePosition;
+    for (const Touch& t : input.touches) {
+        if (t.phase == TouchPhase::Began && area.contains(t.position)) {
+            source_ = Source::Touch;
+            fingerId_ = t.fingerId;
+            return t.position;
+        }
+    }
+    if (input.mousePressed && area.contains(input.mousePosition)) {
+        source_ = Source::Mouse;
+        return input.mousePosition;
+    }
+    return std::nullopt;
+}
+
+void Cockpit::setThrottle(float throttle) {
+    controls_.throttle = std::clamp(throttle, 0.0f, 1.0f);
+}
+
+Controls Cockpit::read(const Input& input, const ImageWidget* lever, const ImageWidget* stick, float dt,
+                       const KeyRates& rates) {
+    readLever(input, lever);
+    const bool stickHeld = readStick(input, stick);
+    readKeys(input, dt, rates, stickHeld);
+    return controls_;
+}
+
+bool Cockpit::readLever(const Input& input, const ImageWidget* lever) {
+    if (!usable(lever)) {
+        leverGrip_.letGo();
+        return false;
+    }
+    const Rect area = lever->screenRect();
+    const std::optional<Vec2> at = leverGrip_.follow(input.frame(), area);
+    if (!at || area.height <= 0.0f) return false;
+    setThrottle((at->y - area.y) / area.height);
+    return true;
+}
+
+bool Cockpit::readStick(const Input& input, const ImageWidget* stick) {
+    if (!usable(stick)) {
+        stickGrip_.letGo();
+        return false;
+    }
+    const Rect area = stick->screenRect();
+    const std::optional<Vec2> at = stickGrip_.follow(input.frame(), area);
+    if (!at || area.width <= 0.0f || area.height <= 0.0f) return false;
+    Vec2 offset{(at->x - (area.x + area.width * 0.5f)) / (area.width * 0.5f),
+                (at->y - (area.y + area.height * 0.5f)) / (area.height * 0.5f)};
+    if (glm::length(offset) > 1.0f) offset = glm::normalize(offset);
+    controls_.roll = offset.x;
+    controls_.pitch = -offset.y; // pushed up: nose down
+    return true;
+}
+
+void Cockpit::readKeys(const Input& input, float dt, const KeyRates& rates, bool stickHeld) {
+    const float lever = (input.key("w") ? 1.0f : 0.0f) - (input.key("s") ? 1.0f : 0.0f);
+    if (lever != 0.0f) setThrottle(controls_.throttle + lever * rates.throttle * dt);
+    if (stickHeld) return;
+    const float pitch = (input.key("down") ? 1.0f : 0.0f) - (input.key("up") ? 1.0f : 0.0f);
+    const float roll = (input.key("right") ? 1.0f : 0.0f) - (input.key("left") ? 1.0f : 0.0f);
+    controls_.pitch = approach(controls_.pitch, pitch, rates.stick * dt);
+    controls_.roll = approach(controls_.roll, roll, rates.stick * dt);
+}
+
+} // namespace engine::flight

@@ -1,0 +1,91 @@
+#pragma once
+
+// A flat airfield with one aeroplane on it, flown through its FlightController by
+// keys and pointer, in fixed-step frames of 0.02 s.
+
+#include "../core/TestEngine.hpp"
+#include "engine/components/ImageWidget.hpp"
+#include "engine/physics/Colliders.hpp"
+#include "engine/physics/PhysicsSystem.hpp"
+#include "engine/physics/RigidBody.hpp"
+#include "engine/physics/WheelCollider.hpp"
+#include "engine/toolkits/FlightController.hpp"
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine::flighttest {
+
+template <class T> T& add(GameObject& o) {
+    return static_cast<T&>(o.attachUnstarted(std::make_unique<T>()));
+}
+
+struct FlightWorld {
+    testing::TestEngine t;
+    FlightController* plane = nullptr;
+    RigidBody* body = nullptr;
+    InputFrame input; // held for the frames that follow
+
+    static constexpr float kStep = 0.02f; // s, one fixed step per frame
+
+    FlightWorld() {
+        t.engine.addSceneSetup([](Scene& s) { s.addSystem(std::make_unique<PhysicsSystem>(s)); });
+    }
+
+    // The plane's origin at `at` (on its wheels at y = 1.3), nose towards +z.
+    void open(Vec3 at = {0, 1.3f, 0}, Vec3 velocity = Vec3(0.0f)) {
+        t.load([&](Scene& s) {
+            GameObject& ground = s.createObject("airfield");
+            ground.transform().setPosition({0, -0.5f, 0});
+            add<BoxCollider>(ground).size = {6000, 1, 6000};
+            GameObject& p = s.createObject("plane");
+            p.transform().setPosition(at);
+            body = &add<RigidBody>(p);
+            body->mass = 1500;
+            body->angularDrag = 0;
+            add<BoxCollider>(p).size = {1.4f, 1.6f, 9.0f};
+            GameObject& wing = s.createObject("wing", &p);
+            wing.transform().setLocalPosition({0, 0.3f, 0.5f});
+            add<BoxCollider>(wing).size = {11.0f, 0.25f, 2.0f};
+            plane = &add<FlightController>(p);
+            plane->size = {11.0f, 1.6f, 9.0f};
+            const Vec3 gear[] = {{0, -0.8f, 3.0f}, {-1.8f, -0.8f, -0.5f}, {1.8f, -0.8f, -0.5f}};
+            for (int i = 0; i < 3; ++i) {
+                GameObject& w = s.createObject("wheel" + std::to_string(i), &p);
+                w.transform().setLocalPosition(gear[i]);
+                add<WheelCollider>(w).radius = 0.4f;
+                plane->wheels.push_back(&w);
+            }
+        });
+        if (glm::length(velocity) > 0.0f) body->setVelocity(velocity);
+    }
+
+    void hold(std::vector<std::string> keys) { input.keysHeld = std::move(keys); }
+    void seconds(double s) {
+        const int n = static_cast<int>(std::lround(s / kStep));
+        for (int i = 0; i < n; ++i)
+            t.engine.runFrame(kStep, input);
+    }
+    // Flies until `done` holds or `limit` seconds pass; returns the seconds taken, or -1.
+    template <class Done> double until(Done done, double limit) {
+        for (int i = 1; i <= static_cast<int>(limit / kStep); ++i) {
+            t.engine.runFrame(kStep, input);
+            if (done()) return i * kStep;
+        }
+        return -1.0;
+    }
+
+    Vec3 position() const { return plane->transform().position(); }
+    Vec3 velocity() const { return body->velocity(); }
+    Vec3 forward() const { return plane->transform().forward(); }
+    Vec3 up() const { return plane->transform().up(); }
+    // Compass heading of the flight path, degrees clockwise from +z seen from above.
+    float heading() const { return glm::degrees(std::atan2(velocity().x, velocity().z)); }
+    float bank() const {
+        return glm::degrees(std::asin(-glm::clamp(plane->transform().right().y, -1.0f, 1.0f)));
+    }
+};
+
+} // namespace engine::flighttest
