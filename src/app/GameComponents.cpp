@@ -4,8 +4,10 @@
 #include "engine/components/EngineComponents.hpp"
 #include "engine/physics/PhysicsComponents.hpp"
 #include "engine/scene/ComponentRegistry.hpp"
+#include "engine/toolkits/FlightToolkit.hpp"
 #include "engine/toolkits/JoystickComponents.hpp"
 #include "engine/toolkits/VehicleToolkit.hpp"
+#include "horses/HorseComponents.hpp"
 #include "pizza/PizzaComponents.hpp"
 #include "shell/ShellComponents.hpp"
 
@@ -16,9 +18,11 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     engine::registerPhysicsComponents(registry);
     engine::registerJoystickComponents(registry);
     engine::registerVehicleToolkit(registry);
+    engine::registerFlightComponents(registry);
     game::registerShellComponents(registry);
     game::registerDrivingComponents(registry);
     game::registerPizzaComponents(registry);
+    game::registerHorseComponents(registry);
 }
 
 } // namespace app
