@@ -41,12 +41,10 @@ class PhysicsSystem : public SceneSystem {
     void frameStart() override;
     void fixedStep(float dt) override;
 
-    Scene& scene() const { return scene_; }
     // For reads; changes go through the components.
     const physics::World& world() const { return world_; }
     // The world for a change, which must not come while it is locked.
     physics::World& worldForChange(std::string_view what);
-    bool locked() const { return locked_; }
     // Runs a change to the world for a component now, or once the step's reports are out when the
     // world is locked. A value the world refuses (not finite, out of range) is logged once, not thrown.
     void change(const Component& by, std::function<void(physics::World&)> change);
