@@ -15,8 +15,9 @@ constexpr int kMaxPrefabDepth = 8;
 const std::set<std::string, std::less<>> kObjectKeys = {"name",     "tag",   "layer",    "active",   "position",
                                                         "rotation", "scale", "children", "components", "prefab",
                                                         "overrides"};
-const std::set<std::string, std::less<>> kOverrideKeys = {"path", "name", "tag", "layer", "active",
-                                                          "position", "rotation", "scale", "components"};
+const std::set<std::string, std::less<>> kOverrideKeys = {"path",     "name",  "tag",        "layer",
+                                                          "active",   "position", "rotation", "scale",
+                                                          "components", "addComponents"};
 
 std::string inQuotes(const std::string& s) { return "\"" + s + "\""; }
 } // namespace
@@ -167,6 +168,8 @@ void SceneBuilder::applyOverrides(GameObject& root, const nlohmann::json& overri
         if (!t) fail(file, &root, "override: no object " + inQuotes(path) + " in the prefab");
         GameObject& target = t->gameObject();
         applyObjectKeys(target, ov, file, true);
+        // New components on an object inside the prefab; their references are from the scene root.
+        if (ov.contains("addComponents")) addComponents(target, ov["addComponents"], nullptr, file);
         if (!ov.contains("components")) continue;
         if (!ov["components"].is_array()) fail(file, &target, "override: \"components\" must be a list");
         for (const auto& entry : ov["components"]) {

@@ -72,7 +72,7 @@ TEST_F(SceneLoaderTest, BuildsObjectsComponentsReferencesAndPrefabOverrides) {
                          "offset": [1, 2, 3], "target": "Town/Car/Wheel", "list": ["Main Camera", "Town"],
                          "numbers": [1, 2], "partner": "Town/Car/Body"}]},
         {"name": "Town", "children": [{"prefab": "car", "overrides": [
-            {"path": "Wheel", "active": false},
+            {"path": "Wheel", "active": false, "addComponents": [{"type": "Probe", "count": 9, "target": "Main Camera"}]},
             {"path": "Body", "components": [{"type": "Probe", "count": 3}]}]}]}]})");
     auto scene = load("03-ok.json");
     GameObject* cam = scene->findPath("Main Camera", true);
@@ -93,7 +93,11 @@ TEST_F(SceneLoaderTest, BuildsObjectsComponentsReferencesAndPrefabOverrides) {
     EXPECT_EQ(body->getComponent<Probe>()->target, scene->findPath("Town/Car/Wheel", true))
         << "prefab references are relative to the prefab root";
     EXPECT_EQ(body->getComponent<Probe>()->partner, nullptr);
-    EXPECT_FALSE(scene->findPath("Town/Car/Wheel", true)->activeSelf());
+    GameObject* wheel = scene->findPath("Town/Car/Wheel", true);
+    EXPECT_FALSE(wheel->activeSelf());
+    ASSERT_NE(wheel->getComponent<Probe>(), nullptr) << "added by the override";
+    EXPECT_EQ(wheel->getComponent<Probe>()->count, 9);
+    EXPECT_EQ(wheel->getComponent<Probe>()->target, cam) << "the scene's references are from the scene root";
 }
 
 TEST_F(SceneLoaderTest, ErrorsNameTheFileTheObjectAndTheField) {
