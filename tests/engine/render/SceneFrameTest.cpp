@@ -1,0 +1,244 @@
+// The scene-to-frame conversion, headless: what each drawing component becomes in the
+// frame the renderer draws, and that the renderer's camera sees the world as the game's
+// camera reports it, so a tap lands on what is drawn.
+
+#include "../core/TestEngine.hpp"
+
+#include "engine/components/Camera.hpp"
+#include "engine/components/MeshRenderer.hpp"
+#include "engine/components/SpriteRenderer.hpp"
+#include "engine/components/TextLabel.hpp"
+#include "engine/render/CameraMath.hpp"
+#include "engine/render/SceneFrame.hpp"
+
+#include <gtest/gtest.h>
+
+namespace engine {
+namespace {
+
+template <class C> C& add(GameObject& o) {
+    return static_cast<C&>(o.attachUnstarted(std::make_unique<C>()));
+}
+
+class SceneFrameTest : public ::testing::Test {
+  protected:
+    render::FrameScene build() {
+        render::FrameScene frame;
+        render::buildFrame(t.scene(), frame);
+        return frame;
+    }
+    testing::TestEngine t;
+};
+
+TEST_F(SceneFrameTest, OnlyEnabledComponentsOnActiveObjectsDraw) {
+    struct Case {
+        const char* what;
+        bool parentActive;
+        bool objectActive;
+        bool componentEnabled;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"shown and switched on", true, true, true, true},
+        {"its own object hidden", true, false, true, false},
+        {"a parent hidden hides the child", false, true, true, false},
+        {"component switched off", true, true, false, false},
+    };
+    for (const Case& c : cases) {
+        t.load([&](Scene& s) {
+            GameObject& parent = s.createObject("parent");
+            parent.setActive(c.parentActive);
+            GameObject& o = s.createObject("thing", &parent);
+            o.setActive(c.objectActive);
+            add<MeshRenderer>(o).setEnabled(c.componentEnabled);
+            add<TextLabel>(o).text = "hello";
+            add<SpriteRenderer>(o).sprite.name = "coin";
+            add<Camera>(o).setEnabled(c.componentEnabled);
+            // Labels have their own switch; hide them with the mesh's.
+            o.getComponent<TextLabel>()->setEnabled(c.componentEnabled);
+            o.getComponent<SpriteRenderer>()->setEnabled(c.componentEnabled);
+        });
+        const render::FrameScene frame = build();
+        const std::size_t expected = c.drawn ? 1 : 0;
+        EXPECT_EQ(frame.meshes.size(), expected) << c.what;
+        EXPECT_EQ(frame.labels.size(), expected) << c.what;
+        EXPECT_EQ(frame.sprites.size(), expected) << c.what;
+        EXPECT_EQ(frame.cameras.size(), expected) << c.what;
+    }
+}
+
+TEST_F(SceneFrameTest, MeshesCarryTheirWorldPoseShapeColourAndLayer) {
+    const std::pair<const char*, render::Primitive> shapes[] = {
+        {"box", render::Primitive::Box},         {"cylinder", render::Primitive::Cylinder},
+        {"sphere", render::Primitive::Sphere},   {"capsule", render::Primitive::Capsule},
+        {"plane", render::Primitive::Plane},     {"cone", render::Primitive::Cone},
+    };
+    t.load([&](Scene& s) {
+        GameObject& parent = s.createObject("parent");
+        parent.transform().setLocalPosition({10, 0, 0});
+        parent.transform().setLocalEulerAngles({0, 90, 0});
+        parent.transform().setLocalScale(Vec3(2.0f));
+        for (const auto& [name, shape] : shapes) {
+            GameObject& o = s.createObject(name, &parent);
+            o.setLayer(7);
+            o.transform().setLocalPosition({0, 0, 1});
+            auto& mesh = add<MeshRenderer>(o);
+            mesh.primitive = name;
+            mesh.color = {0.1f, 0.2f, 0.3f, 0.5f};
+        }
+    });
+    const render::FrameScene frame = build();
+    ASSERT_EQ(frame.meshes.size(), std::size(shapes));
+    GameObject* first = t.scene().findPath("parent/box", true);
+    for (std::size_t i = 0; i < std::size(shapes); ++i) {
+        const render::MeshDraw& draw = frame.meshes[i];
+        EXPECT_EQ(draw.primitive, shapes[i].second) << shapes[i].first;
+        EXPECT_EQ(draw.layer, 7);
+        EXPECT_EQ(draw.color, Vec4(0.1f, 0.2f, 0.3f, 0.5f));
+    }
+    // One metre forward of a parent turned to +X and doubled in size lands two metres along +X.
+    const glm::mat4 expected = first->transform().localToWorldMatrix();
+    for (int column = 0; column < 4; ++column)
+        EXPECT_NEAR(glm::distance(frame.meshes[0].model[column], expected[column]), 0.0f, 1e-5f);
+    EXPECT_NEAR(glm::distance(Vec3(frame.meshes[0].model[3]), Vec3(12, 0, 0)), 0.0f, 1e-5f);
+}
+
+TEST_F(SceneFrameTest, TheRenderersCameraSeesPointsWhereTheGamesCameraSaysTheyAre) {
+    Camera* camera = nullptr;
+    t.load([&](Scene& s) {
+        GameObject& rig = s.createObject("rig");
+        rig.transform().setPosition({3, 1, -4});
+        rig.transform().setEulerAngles({0, 30, 0});
+        GameObject& o = s.createObject("Main Camera", &rig);
+        o.transform().setLocalPosition({0, 5, -8});
+        o.transform().setLocalEulerAngles({15, 0, 0});
+        camera = &add<Camera>(o);
+        camera->fieldOfView = 50;
+        camera->viewport = {0.25f, 0.0f, 0.75f, 1.0f};
+    });
+    t.engine.setScreenSize(1280, 768);
+    const render::FrameScene frame = build();
+    ASSERT_EQ(frame.cameras.size(), 1u);
+    for (const Vec3 world : {Vec3(0, 0, 0), Vec3(5, 2, 10), Vec3(-3, 0.5f, 4)}) {
+        const Vec3 game = camera->worldToScreenPoint(world);
+        const glm::vec3 drawn = render::worldToScreen(frame.cameras[0], {1280, 768}, world);
+        EXPECT_NEAR(drawn.x, game.x, 0.05f);
+        EXPECT_NEAR(drawn.y, game.y, 0.05f);
+    }
+}
+
+TEST_F(SceneFrameTest, CameraSettingsCarryOver) {
+    const std::pair<const char*, render::ClearMode> modes[] = {
+        {"sky", render::ClearMode::Sky},
+        {"color", render::ClearMode::SolidColor},
+        {"depth", render::ClearMode::DepthOnly},
+        {"nothing", render::ClearMode::Nothing},
+    };
+    t.load([&](Scene& s) {
+        for (const auto& [mode, clear] : modes) {
+            auto& c = add<Camera>(s.createObject(mode));
+            c.clearMode = mode;
+            c.depth = 3;
+            c.nearClip = 0.5f;
+            c.farClip = 200;
+            c.cullingMask = -33; // everything but layer 5
+            c.backgroundColor = {0.5f, 0.25f, 0.125f, 1};
+        }
+    });
+    const render::FrameScene frame = build();
+    ASSERT_EQ(frame.cameras.size(), std::size(modes));
+    for (std::size_t i = 0; i < std::size(modes); ++i) {
+        const render::CameraView& view = frame.cameras[i];
+        EXPECT_EQ(view.clear, modes[i].second) << modes[i].first;
+        EXPECT_EQ(view.depth, 3.0f);
+        EXPECT_EQ(view.nearClip, 0.5f);
+        EXPECT_EQ(view.farClip, 200.0f);
+        EXPECT_EQ(view.background, Vec4(0.5f, 0.25f, 0.125f, 1));
+        EXPECT_FALSE(render::onLayer(view.cullingMask, 5));
+        EXPECT_TRUE(render::onLayer(view.cullingMask, 0));
+        EXPECT_TRUE(render::onLayer(view.cullingMask, 31));
+    }
+}
+
+TEST_F(SceneFrameTest, SpritesKeepThePicturesAspect) {
+    t.load([&](Scene& s) {
+        GameObject& o = s.createObject("advert board");
+        o.transform().setPosition({0, 2, 0});
+        auto& sprite = add<SpriteRenderer>(o);
+        sprite.sprite.name = "houseAd"; // 320 x 50
+        sprite.size = 1.5f;
+        sprite.color = {1, 0, 0, 1};
+        add<SpriteRenderer>(s.createObject("blank")); // no picture: nothing to draw
+    });
+    const render::FrameScene frame = build();
+    ASSERT_EQ(frame.sprites.size(), 1u);
+    const render::SpriteDraw& sprite = frame.sprites[0];
+    EXPECT_EQ(sprite.image, "houseAd");
+    EXPECT_NEAR(glm::length(Vec3(sprite.model[0])), 1.5f * 320.0f / 50.0f, 1e-4f);
+    EXPECT_NEAR(glm::length(Vec3(sprite.model[1])), 1.5f, 1e-5f);
+    EXPECT_EQ(Vec3(sprite.model[3]), Vec3(0, 2, 0));
+    EXPECT_EQ(sprite.tint, Vec4(1, 0, 0, 1));
+}
+
+TEST_F(SceneFrameTest, LabelsSitOnTheirAnchorAndBreakIntoLines) {
+    // Letters of the label face are 7/13 of a line wide; a line here is 1 m.
+    constexpr float kLetter = 7.0f / 13.0f;
+    struct Case {
+        const char* anchor;
+        const char* text;
+        std::vector<Vec3> centres; // one per line, from the object at the origin
+    };
+    const Case cases[] = {
+        {"middle-center", "abcd", {{0, 0, 0}}},
+        {"upper-left", "abcd", {{2 * kLetter, -0.5f, 0}}},
+        {"lower-right", "ab", {{-kLetter, 0.5f, 0}}},
+        // Lines of a left-anchored block line up on the left, one line height apart.
+        {"upper-left", "abcd\nab", {{2 * kLetter, -0.5f, 0}, {kLetter, -1.5f, 0}}},
+        {"middle-center", "ab\nabcd", {{0, 0.5f, 0}, {0, -0.5f, 0}}},
+    };
+    for (const Case& c : cases) {
+        t.load([&](Scene& s) {
+            auto& label = add<TextLabel>(s.createObject("label"));
+            label.text = c.text;
+            label.anchor = c.anchor;
+            label.characterSize = 1.0f;
+            label.color = {0, 1, 0, 1};
+        });
+        const render::FrameScene frame = build();
+        ASSERT_EQ(frame.labels.size(), c.centres.size()) << c.anchor << " " << c.text;
+        for (std::size_t i = 0; i < c.centres.size(); ++i) {
+            EXPECT_NEAR(glm::distance(frame.labels[i].position, c.centres[i]), 0.0f, 1e-5f)
+                << c.anchor << " " << c.text << " line " << i;
+            EXPECT_EQ(frame.labels[i].size, 1.0f);
+            EXPECT_EQ(frame.labels[i].color, Vec4(0, 1, 0, 1));
+        }
+    }
+}
+
+TEST_F(SceneFrameTest, LabelsGrowWithTheirObjectAndFollowItsTurn) {
+    t.load([&](Scene& s) {
+        GameObject& o = s.createObject("sign");
+        o.transform().setPosition({0, 3, 0});
+        o.transform().setEulerAngles({0, 90, 0}); // its right is the world's -Z
+        o.transform().setLocalScale(Vec3(2.0f));
+        auto& label = add<TextLabel>(o);
+        label.text = "ab";
+        label.anchor = "middle-left";
+        label.characterSize = 0.5f;
+    });
+    const render::FrameScene frame = build();
+    ASSERT_EQ(frame.labels.size(), 1u);
+    EXPECT_NEAR(frame.labels[0].size, 1.0f, 1e-5f);
+    EXPECT_NEAR(glm::distance(frame.labels[0].position, Vec3(0, 3, -7.0f / 13.0f)), 0.0f, 1e-5f);
+}
+
+TEST_F(SceneFrameTest, EachBuildStartsFromAnEmptyFrame) {
+    t.load([&](Scene& s) { add<MeshRenderer>(s.createObject("cube")); });
+    render::FrameScene frame;
+    render::buildFrame(t.scene(), frame);
+    render::buildFrame(t.scene(), frame);
+    EXPECT_EQ(frame.meshes.size(), 1u);
+}
+
+} // namespace
+} // namespace engine
