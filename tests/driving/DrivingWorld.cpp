@@ -1,9 +1,12 @@
 #include "DrivingWorld.hpp"
 
 #include "driving/DrivingComponents.hpp"
+#include "engine/components/EngineComponents.hpp"
 #include "engine/physics/Colliders.hpp"
+#include "engine/physics/PhysicsComponents.hpp"
 #include "engine/physics/PhysicsSystem.hpp"
 #include "engine/platform/BuildSettings.hpp"
+#include "engine/scene/SceneLoader.hpp"
 #include "engine/toolkits/VehicleToolkit.hpp"
 #include "shell/ShellComponents.hpp"
 
@@ -20,6 +23,8 @@ DrivingWorld::DrivingWorld()
       engine(log, prefs, random, services) {
     engine.setSceneSource(&source);
     engine.addSceneSetup([](engine::Scene& s) { s.addSystem(std::make_unique<engine::PhysicsSystem>(s)); });
+    engine::registerEngineComponents(registry);
+    engine::registerPhysicsComponents(registry);
     registerDrivingComponents(registry);
     registerShellComponents(registry);
     engine::registerVehicleToolkit(registry);
@@ -30,6 +35,18 @@ void DrivingWorld::load(std::function<void(engine::Scene&)> make, int index) {
     source.make = std::move(make);
     const engine::Status loaded = engine.loadSceneNow(index);
     if (!loaded) throw std::runtime_error("test scene failed to load: " + loaded.message());
+}
+
+void DrivingWorld::loadFile(const std::string& name, int index) {
+    const std::string root = HC_SOURCE_DIR;
+    fileSource.make = [this, root, name](engine::Engine& e, int i) {
+        engine::SceneFiles files(root + "/scenes", registry);
+        return files.buildFile(e, root + "/tests/driving/scenes/" + name, i);
+    };
+    engine.setSceneSource(&fileSource);
+    const engine::Status loaded = engine.loadSceneNow(index);
+    engine.setSceneSource(&source);
+    if (!loaded) throw std::runtime_error("test scene " + name + " failed to load: " + loaded.message());
 }
 
 engine::GameObject& object(engine::Scene& scene, const std::string& name, engine::Vec3 position,

@@ -26,6 +26,12 @@ public:
 };
 
 // A fresh run of the app: every class-wide field of the game at its app-start value.
+class FileScene : public engine::SceneSource {
+public:
+    std::function<std::unique_ptr<engine::Scene>(engine::Engine&, int)> make;
+    std::unique_ptr<engine::Scene> build(engine::Engine& engine, int index) override { return make(engine, index); }
+};
+
 struct DrivingWorld {
     engine::Log log;
     engine::PreferenceStore prefs;
@@ -34,10 +40,13 @@ struct DrivingWorld {
     engine::Engine engine;
     engine::ComponentRegistry registry;
     CodeScene source;
+    FileScene fileSource;
 
     DrivingWorld();
     // Builds and activates a scene (index 16 unless told: a level scene).
     void load(std::function<void(engine::Scene&)> make, int index = 16);
+    // Loads a scene file of tests/driving/scenes whose prefabs come from the game's scenes/prefabs.
+    void loadFile(const std::string& name, int index = 16);
     void frame(engine::InputFrame input = {}, float dt = kFrame) { engine.runFrame(dt, std::move(input)); }
     void frames(int n, const engine::InputFrame& input = {}) {
         for (int i = 0; i < n; ++i) frame(input);
