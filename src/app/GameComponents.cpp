@@ -7,6 +7,7 @@
 #include "engine/toolkits/FlightToolkit.hpp"
 #include "engine/toolkits/JoystickComponents.hpp"
 #include "engine/toolkits/VehicleToolkit.hpp"
+#include "excavator/ExcavatorComponents.hpp"
 #include "horses/HorseComponents.hpp"
 #include "pizza/PizzaComponents.hpp"
 #include "shell/ShellComponents.hpp"
@@ -23,6 +24,7 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     game::registerDrivingComponents(registry);
     game::registerPizzaComponents(registry);
     game::registerHorseComponents(registry);
+    game::registerExcavatorComponents(registry);
 }
 
 } // namespace app
