@@ -1,0 +1,77 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Log;
+class Paths;
+
+// The player's own choices for sound, window and on-screen size. They live in their
+// own file beside the player's configuration, never with the progress, so resetting
+// them cannot touch progress or cash.
+struct PlayerSettings {
+    int musicVolume = 80;      // percent, 0..100
+    int effectsVolume = 100;   // percent, 0..100
+    bool fullscreen = false;   // start the window full screen
+    int windowWidth = 1280;    // window width in screen units, 320..7680
+    int windowHeight = 768;    // window height in screen units, 240..4320
+    int uiScale = 100;         // on-screen widget size in percent of the design scale, 100..200
+
+    bool operator==(const PlayerSettings&) const = default;
+};
+
+// The allowed range of each whole-number setting, by its key in the file.
+struct SettingRange {
+    const char* key;
+    int PlayerSettings::*member;
+    int min;
+    int max;
+};
+extern const SettingRange kSettingRanges[5];
+
+struct ParsedSettings {
+    std::optional<PlayerSettings> settings; // nothing when the text is damaged
+    std::string damage;                     // what is wrong with it, when damaged
+};
+
+// One JSON object: {"musicVolume": 80, "fullscreen": false, ...}. A key that is missing
+// keeps its default; a key the game does not know is skipped (a newer version wrote
+// it). A value of the wrong type or out of its range makes the whole text damaged.
+ParsedSettings parsePlayerSettings(std::string_view text);
+std::string serializePlayerSettings(const PlayerSettings& settings);
+
+// The settings file. A missing file gives the defaults. A damaged one is moved aside
+// to "<file>.damaged-<n>", reported once in the log, and the defaults hold; it is
+// not written over until the player changes a setting. Writes go through
+// replaceFileAtomically, so a crash leaves the old or the new file, never half of one.
+class PlayerSettingsFile {
+  public:
+    static constexpr const char* kFileName = "settings.json";
+    // $XDG_CONFIG_HOME/harlow-courier/settings.json
+    static std::filesystem::path defaultLocation(const Paths& paths);
+
+    // Reads `file` now; `log` must outlive this object.
+    PlayerSettingsFile(std::filesystem::path file, Log& log);
+
+    const PlayerSettings& settings() const { return settings_; }
+    const std::filesystem::path& file() const { return file_; }
+    // Written through when it differs from what is held; a failed write is logged and
+    // the values hold for this run.
+    void set(const PlayerSettings& settings);
+    // Back to the defaults, written through even when they are held already.
+    void reset();
+
+  private:
+    void load();
+    void save();
+
+    std::filesystem::path file_;
+    Log& log_;
+    PlayerSettings settings_;
+};
+
+} // namespace engine

@@ -1,0 +1,162 @@
+#include "TempDir.hpp"
+#include "engine/platform/Log.hpp"
+#include "engine/platform/PlayerSettings.hpp"
+#include "engine/platform/PreferenceStore.hpp"
+
+#include <gtest/gtest.h>
+
+namespace engine {
+namespace {
+
+using test::readText;
+using test::TempDir;
+using test::writeText;
+
+int linesContaining(const Log& log, const std::string& part) {
+    int count = 0;
+    for (const auto& line : log.lines()) count += line.find(part) != std::string::npos;
+    return count;
+}
+
+PlayerSettings changed() {
+    PlayerSettings s;
+    s.musicVolume = 0;
+    s.effectsVolume = 35;
+    s.fullscreen = true;
+    s.windowWidth = 1920;
+    s.windowHeight = 1080;
+    s.uiScale = 175;
+    return s;
+}
+
+TEST(PlayerSettingsFile, ChangesSurviveARestartAndAMissingFileGivesTheDefaults) {
+    TempDir dir;
+    const auto file = dir / "config" / PlayerSettingsFile::kFileName;
+    Log log;
+    {
+        PlayerSettingsFile settings(file, log);
+        EXPECT_EQ(settings.settings(), PlayerSettings{});
+        EXPECT_FALSE(std::filesystem::exists(file)); // nothing is written until something changes
+        settings.set(changed());
+    }
+    PlayerSettingsFile again(file, log);
+    EXPECT_EQ(again.settings(), changed());
+    EXPECT_TRUE(log.lines().empty());
+}
+
+TEST(PlayerSettingsFile, ResetWritesTheDefaults) {
+    TempDir dir;
+    const auto file = dir / "settings.json";
+    Log log;
+    PlayerSettingsFile settings(file, log);
+    settings.set(changed());
+    settings.reset();
+    EXPECT_EQ(settings.settings(), PlayerSettings{});
+    EXPECT_EQ(PlayerSettingsFile(file, log).settings(), PlayerSettings{});
+}
+
+TEST(PlayerSettingsText, MissingKeysKeepTheirDefaultsAndUnknownKeysAreSkipped) {
+    const ParsedSettings parsed = parsePlayerSettings(R"({"uiScale": 150, "futureOption": [1, 2]})");
+    ASSERT_TRUE(parsed.settings) << parsed.damage;
+    PlayerSettings expected;
+    expected.uiScale = 150;
+    EXPECT_EQ(*parsed.settings, expected);
+}
+
+TEST(PlayerSettingsText, TheEdgesOfEachRangeAreAccepted) {
+    for (const SettingRange& range : kSettingRanges) {
+        for (int value : {range.min, range.max}) {
+            const std::string text = std::string("{\"") + range.key + "\": " + std::to_string(value) + "}";
+            const ParsedSettings parsed = parsePlayerSettings(text);
+            ASSERT_TRUE(parsed.settings) << text << ": " << parsed.damage;
+            EXPECT_EQ((*parsed.settings).*range.member, value) << text;
+        }
+    }
+}
+
+struct Damage {
+    const char* name;
+    std::string contents;
+    const char* reason; // part of the reported cause
+    friend std::ostream& operator<<(std::ostream& out, const Damage& d) { return out << d.name; }
+};
+
+// Each row is a settings file that must fall back to the defaults, not crash or half-apply.
+const Damage kDamaged[] = {
+    {"cut_off", R"({"musicVolume": 40, "uiSc)", "not valid JSON"},              // crash mid-write by another tool
+    {"empty", "", "not valid JSON"},                                             // nothing written
+    {"array", "[40, 100]", "not an object"},                                     // not an object
+    {"volume_text", R"({"musicVolume": "40"})", "\"musicVolume\" is \"40\""},    // a number as text
+    {"volume_fraction", R"({"effectsVolume": 0.5})", "\"effectsVolume\" is 0.5"}, // a fraction, not percent
+    {"volume_high", R"({"musicVolume": 101})", "outside 0..100"},                // above full volume
+    {"scale_low", R"({"uiScale": 99})", "outside 100..200"},                     // below the design scale
+    {"scale_high", R"({"uiScale": 201})", "outside 100..200"},                   // above double size
+    {"window_zero", R"({"windowWidth": 0})", "outside 320..7680"},               // no window at all
+    {"window_huge", R"({"windowHeight": 18446744073709551615})", "outside 240..4320"}, // beyond 64-bit signed
+    {"fullscreen_number", R"({"fullscreen": 1})", "\"fullscreen\" is 1, not true or false"},
+    {"only_damage_counts", R"({"uiScale": 150, "musicVolume": -1})", "outside 0..100"}, // a good key beside a bad one
+};
+
+class DamagedSettingsFile : public testing::TestWithParam<Damage> {};
+
+TEST_P(DamagedSettingsFile, FallsBackToDefaultsIsKeptAsideAndLeavesTheProgressAlone) {
+    TempDir dir;
+    const auto settingsFile = dir / "config" / "settings.json";
+    const auto prefsFile = dir / "data" / "prefs.json";
+    std::filesystem::create_directories(settingsFile.parent_path());
+    writeText(settingsFile, GetParam().contents);
+    Log log;
+    {
+        PreferenceStore progress(prefsFile, log);
+        progress.setInt("LevelOpen", 7);
+        progress.setInt("myCash", 1200);
+    }
+    const std::string progressBytes = readText(prefsFile);
+
+    {
+        PlayerSettingsFile settings(settingsFile, log);
+        EXPECT_EQ(settings.settings(), PlayerSettings{});
+    }
+    EXPECT_EQ(linesContaining(log, "is damaged"), 1);
+    EXPECT_EQ(linesContaining(log, GetParam().reason), 1) << (log.lines().empty() ? "" : log.lines().back());
+    EXPECT_EQ(readText(dir / "config" / "settings.json.damaged-1"), GetParam().contents);
+    EXPECT_FALSE(std::filesystem::exists(settingsFile));
+
+    // The next start finds no file: the damage is reported once, not on every run.
+    PlayerSettingsFile restarted(settingsFile, log);
+    EXPECT_EQ(restarted.settings(), PlayerSettings{});
+    EXPECT_EQ(linesContaining(log, "is damaged"), 1);
+
+    EXPECT_EQ(readText(prefsFile), progressBytes);
+    PreferenceStore progress(prefsFile, log);
+    EXPECT_EQ(progress.getInt("LevelOpen"), 7);
+    EXPECT_EQ(progress.getInt("myCash"), 1200);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, DamagedSettingsFile, testing::ValuesIn(kDamaged),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PlayerSettingsFile, ASecondDamagedFileIsKeptBesideTheFirst) {
+    TempDir dir;
+    const auto file = dir / "settings.json";
+    Log log;
+    writeText(file, "{");
+    PlayerSettingsFile first(file, log);
+    writeText(file, "[]");
+    PlayerSettingsFile second(file, log);
+    EXPECT_EQ(readText(dir / "settings.json.damaged-1"), "{");
+    EXPECT_EQ(readText(dir / "settings.json.damaged-2"), "[]");
+}
+
+TEST(PlayerSettingsFile, AFailedWriteIsLoggedAndTheValuesHoldForTheRun) {
+    TempDir dir;
+    writeText(dir / "blocker", "a file where the settings directory should be");
+    Log log;
+    PlayerSettingsFile settings(dir / "blocker" / "settings.json", log);
+    settings.set(changed());
+    EXPECT_EQ(settings.settings(), changed());
+    EXPECT_EQ(linesContaining(log, "Settings could not be saved to"), 1);
+}
+
+} // namespace
+} // namespace engine
