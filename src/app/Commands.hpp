@@ -17,6 +17,7 @@ struct PlayOptions {
     std::optional<long> frames;
     std::string screenshot;
     std::string record; // a scenario file that the play is written to
+    bool unlockAll = false; // open every level in the stored progress first (asks on the terminal)
 };
 
 // The command line's three ways in; each returns the process exit status.

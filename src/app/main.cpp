@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
     cli.add_option("--frames", play.frames, "Stop after this many frames");
     cli.add_option("--screenshot", play.screenshot, "After --frames, save a PNG of the window");
     cli.add_option("--record", play.record, "Write the play to this scenario file, which replays it headless");
+    cli.add_flag("--unlock-all", play.unlockAll, "For testers: open every level in the stored progress (asks first)");
 
     std::vector<std::string> scenarioFiles;
     bool showScenario = false;
