@@ -35,6 +35,8 @@ const std::array<TextSetting, 7> kTextSettings{{
 }};
 
 constexpr const char* kHouseAdverts = "houseAdverts";
+// The settings are flat; deeply nested text would overflow the stack when an error shows it.
+constexpr int kMaxJsonDepth = 16;
 
 [[noreturn]] void fail(const std::string& source, const std::string& what) {
     throw BuildSettingsError(source + ": " + what);
@@ -80,9 +82,13 @@ BuildSettings BuildSettings::load(const std::filesystem::path& file) {
 }
 
 BuildSettings BuildSettings::parse(std::string_view json, const std::string& source) {
+    const auto depthLimit = [&source](int depth, Json::parse_event_t, Json&) {
+        if (depth > kMaxJsonDepth) fail(source, "nests deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+        return true;
+    };
     Json document;
     try {
-        document = Json::parse(json);
+        document = Json::parse(json, depthLimit);
     } catch (const Json::exception& error) {
         fail(source, std::string("not valid JSON: ") + error.what());
     }

@@ -21,6 +21,10 @@ namespace {
 
 using Json = nlohmann::json;
 constexpr const char* kFullscreen = "fullscreen";
+// Far deeper than any settings need; deeper text would overflow the stack when a damage
+// message shows the value.
+constexpr int kMaxJsonDepth = 32;
+struct TooDeep {};
 
 std::string dumpSafely(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
@@ -59,11 +63,17 @@ std::string keepAside(const std::filesystem::path& file, std::filesystem::path& 
 } // namespace
 
 ParsedSettings parsePlayerSettings(std::string_view text) {
+    const auto depthLimit = [](int depth, Json::parse_event_t, Json&) {
+        if (depth > kMaxJsonDepth) throw TooDeep{};
+        return true;
+    };
     Json document;
     try {
-        document = Json::parse(text);
+        document = Json::parse(text, depthLimit);
     } catch (const Json::exception& error) {
         return {std::nullopt, std::string("not valid JSON: ") + error.what()};
+    } catch (const TooDeep&) {
+        return {std::nullopt, "nests deeper than " + std::to_string(kMaxJsonDepth) + " levels"};
     }
     if (!document.is_object()) return {std::nullopt, std::string("a JSON ") + document.type_name() + ", not an object"};
 

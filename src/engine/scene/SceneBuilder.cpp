@@ -11,6 +11,9 @@ namespace engine {
 
 namespace {
 constexpr int kMaxPrefabDepth = 8;
+// Far deeper than any scene needs; deeper text would overflow the stack in the recursive
+// building and in error messages, so the parser stops it.
+constexpr int kMaxJsonDepth = 128;
 
 const std::set<std::string, std::less<>> kObjectKeys = {"name",     "tag",   "layer",    "active",   "position",
                                                         "rotation", "scale", "children", "components", "prefab",
@@ -27,8 +30,13 @@ nlohmann::json readJsonFile(const std::filesystem::path& file) {
     if (!in) throw SceneLoadError(file.string() + ": cannot be read");
     std::stringstream text;
     text << in.rdbuf();
+    const auto depthLimit = [&file](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+        if (depth > kMaxJsonDepth)
+            throw SceneLoadError(file.string() + ": nests deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+        return true;
+    };
     try {
-        return nlohmann::json::parse(text.str());
+        return nlohmann::json::parse(text.str(), depthLimit);
     } catch (const nlohmann::json::parse_error& e) {
         throw SceneLoadError(file.string() + ": not valid JSON: " + e.what());
     }
