@@ -8,6 +8,8 @@ void ExcavatorShopLink::describe(engine::Schema<ExcavatorShopLink>& s) {
     s.classOperation("Open", &ExcavatorShopLink::Open);
 }
 
-void ExcavatorShopLink::Open(engine::Engine& engine) { engine.requestSceneLoad(kShopScene); }
+void ExcavatorShopLink::Open(engine::Engine& engine) {
+    engine.requestSceneLoad(kShopScene);
+}
 
 } // namespace game

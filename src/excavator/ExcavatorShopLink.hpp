@@ -8,7 +8,7 @@ namespace game {
 // operation, so the menu needs no component of its own for it.
 class ExcavatorShopLink : public engine::Component {
     HC_COMPONENT(ExcavatorShopLink)
-public:
+  public:
     static constexpr int kShopScene = 1; // the shop sits between the main menu and the level selection
 
     static void Open(engine::Engine& engine);

@@ -7,6 +7,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/platform/Log.hpp"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <string>
@@ -22,7 +23,8 @@ constexpr float kPileRise = 0.5f;    // height scale the dumper's pile gains per
 // Seven significant digits, as the game's float log lines read ("0.6949995").
 std::string floatText(float v) {
     std::array<char, 32> buffer{};
-    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), v, std::chars_format::general, 7).ptr;
+    const auto end =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), v, std::chars_format::general, 7).ptr;
     return std::string(buffer.data(), end);
 }
 
@@ -51,6 +53,12 @@ void excavatormovement::describe(engine::Schema<excavatormovement>& s) {
         .field("dumped", &excavatormovement::dumped)
         .field("isJoyStickPressed", &excavatormovement::isJoyStickPressed)
         .sequence("SwitchVehicle", &excavatormovement::SwitchVehicle);
+}
+
+std::vector<int> excavatormovement::defaultLoads() {
+    std::vector<int> loads(18, 1);
+    std::fill_n(loads.begin(), 3, 0);
+    return loads;
 }
 
 void excavatormovement::awake() {

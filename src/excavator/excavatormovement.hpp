@@ -15,23 +15,23 @@ namespace game {
 // the vehicle switch on the main camera. The swing moves a fixed amount per frame.
 class excavatormovement : public engine::Component {
     HC_COMPONENT(excavatormovement)
-public:
+  public:
     static constexpr std::string_view kDigClip = "Take 001"; // the excavator's digging clip
 
-    std::vector<int> pictimeCal{0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}; // loads needed, by scene index
-    engine::GameObject* dumperArrow = nullptr;       // guide towards the dumper, shown once every load is dug
-    bool status = false;                             // the body is swinging out
-    float yamount = 0.0f;                            // degrees the body turns in the current frame
-    engine::RaycastHit hit;                          // the last tap test
-    engine::Camera* hcamera = nullptr;               // camera through which taps are cast
-    engine::Ray ray;                                 // the last tap ray
-    engine::GameObject* excavatorinsand = nullptr;   // sand in the bucket, shown during the out-swing
-    engine::GameObject* sandindumper = nullptr;      // sand pile in the dumper, raised from the second load on
-    engine::GameObject* excavatorbody = nullptr;     // the upper body, swung about its own vertical axis
-    engine::GameObject* joystick = nullptr;          // the lever the player taps (has a sprite renderer)
-    engine::GameObject* sandpar = nullptr;           // sand particles, hidden at creation; may be empty
-    engine::Sprite joyForward;                       // lever face while it can be tapped
-    engine::Sprite joyReverse;                       // lever face while a load is dug
+    std::vector<int> pictimeCal = defaultLoads();  // loads needed, by scene index
+    engine::GameObject* dumperArrow = nullptr;     // guide towards the dumper, shown once every load is dug
+    bool status = false;                           // the body is swinging out
+    float yamount = 0.0f;                          // degrees the body turns in the current frame
+    engine::RaycastHit hit;                        // the last tap test
+    engine::Camera* hcamera = nullptr;             // camera through which taps are cast
+    engine::Ray ray;                               // the last tap ray
+    engine::GameObject* excavatorinsand = nullptr; // sand in the bucket, shown during the out-swing
+    engine::GameObject* sandindumper = nullptr;    // sand pile in the dumper, raised from the second load on
+    engine::GameObject* excavatorbody = nullptr;   // the upper body, swung about its own vertical axis
+    engine::GameObject* joystick = nullptr;        // the lever the player taps (has a sprite renderer)
+    engine::GameObject* sandpar = nullptr;         // sand particles, hidden at creation; may be empty
+    engine::Sprite joyForward;                     // lever face while it can be tapped
+    engine::Sprite joyReverse;                     // lever face while a load is dug
     engine::GameObject* fillAgainTextMesh = nullptr; // the prompt to dig again (a text label)
     engine::Vec3 fillAgainTextMeshPos{0.0f};         // the prompt's local position, metres, kept at creation
     int howManyTimesPick = 0;                        // loads needed in this scene, from pictimeCal
@@ -46,7 +46,9 @@ public:
     // and either asks for the next load or hands over to the dumper.
     engine::Sequence SwitchVehicle(float t);
 
-private:
+  private:
+    // None in the screens before the levels (scenes 0 to 2), one in each level (3 to 17).
+    static std::vector<int> defaultLoads();
     void swing();
     void tap();
 };

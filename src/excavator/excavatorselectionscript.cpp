@@ -49,7 +49,8 @@ void excavatorselectionscript::start() {
 
 void excavatorselectionscript::update() {
     engine::Engine& e = engine();
-    if (e.input().backKeyReleased() && e.platform() == engine::Platform::Android) e.requestSceneLoad(e.sceneIndex() - 1);
+    if (e.input().backKeyReleased() && e.platform() == engine::Platform::Android)
+        e.requestSceneLoad(e.sceneIndex() - 1);
     showLockState();
     // Read by the vehicle switch of the excavator level; both models store the same choice.
     e.prefs().setInt("choice", 1);

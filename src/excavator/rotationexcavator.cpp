@@ -6,6 +6,8 @@ namespace game {
 
 void rotationexcavator::describe(engine::Schema<rotationexcavator>&) {}
 
-void rotationexcavator::update() { transform().rotate(engine::kUp, kDegreesPerSecond * engine().clock().deltaTime()); }
+void rotationexcavator::update() {
+    transform().rotate(engine::kUp, kDegreesPerSecond * engine().clock().deltaTime());
+}
 
 } // namespace game

@@ -8,7 +8,7 @@ namespace game {
 // of game time, whatever the frame rate.
 class rotationexcavator : public engine::Component {
     HC_COMPONENT(rotationexcavator)
-public:
+  public:
     static constexpr float kDegreesPerSecond = 18.0f;
 
     void update() override;

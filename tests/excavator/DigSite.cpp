@@ -60,8 +60,10 @@ DigSite::DigSite(const DigSiteOptions& options) {
             add<engine::TextLabel>(*prompt).text = "Tap the lever to dig again";
 
             auto& d = add<excavatormovement>(excavator);
-            if (!options.pictimeCal.empty()) d.pictimeCal = options.pictimeCal;
-            else if (options.sceneIndex == 18 && options.loadsAt18 >= 0) d.pictimeCal.push_back(options.loadsAt18);
+            if (!options.pictimeCal.empty())
+                d.pictimeCal = options.pictimeCal;
+            else if (options.sceneIndex == 18 && options.loadsAt18 >= 0)
+                d.pictimeCal.push_back(options.loadsAt18);
             d.dumperArrow = arrow;
             d.hcamera = tapCamera;
             d.excavatorinsand = bucketSand;
@@ -92,10 +94,16 @@ float DigSite::bodyYaw() const {
     return glm::degrees(2.0f * std::atan2(q.y, q.w));
 }
 
-std::string DigSite::leverFace() const { return lever->getComponent<engine::SpriteRenderer>()->sprite.name; }
+std::string DigSite::leverFace() const {
+    return lever->getComponent<engine::SpriteRenderer>()->sprite.name;
+}
 
-bool DigSite::dumperDriven() const { return dumper->getComponent<CarController>()->enabled(); }
+bool DigSite::dumperDriven() const {
+    return dumper->getComponent<CarController>()->enabled();
+}
 
-float DigSite::pileHeight() const { return pile->transform().localScale().y; }
+float DigSite::pileHeight() const {
+    return pile->transform().localScale().y;
+}
 
 } // namespace game::excavatortest

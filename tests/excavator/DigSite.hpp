@@ -13,8 +13,9 @@ namespace game::excavatortest {
 struct DigSiteOptions {
     int sceneIndex = 18;
     std::vector<int> pictimeCal = {}; // empty: the component's own default table
-    int loadsAt18 = 3;           // appended at index 18 when pictimeCal is empty and the scene is 18; -1 appends nothing
-    float dt = kFrame;           // s per frame: the swing counts frames, the digging clip seconds
+    int loadsAt18 =
+        3; // appended at index 18 when pictimeCal is empty and the scene is 18; -1 appends nothing
+    float dt = kFrame; // s per frame: the swing counts frames, the digging clip seconds
 };
 
 // An excavator level built in code: the excavator with its digging clip and upper body,

@@ -1,11 +1,11 @@
-#include "DigSite.hpp"
+#include "excavator/excavatormovement.hpp"
 
+#include "DigSite.hpp"
 #include "driving/CarController.hpp"
 #include "driving/Rotation.hpp"
 #include "engine/components/AnimationPlayer.hpp"
 #include "engine/components/Camera.hpp"
 #include "engine/physics/RigidBody.hpp"
-#include "excavator/excavatormovement.hpp"
 #include "excavator/rotationexcavator.hpp"
 
 #include <gtest/gtest.h>
@@ -13,12 +13,13 @@
 namespace game::excavatortest {
 namespace {
 
-constexpr float kOutTurn = 48.65f;  // degrees turned by a whole out-swing
+constexpr float kOutTurn = 48.65f;    // degrees turned by a whole out-swing
 constexpr float kLastOutStep = 0.69f; // the swing back's first step, taken in the out-swing's last frame
-constexpr float kNetTurn = 0.7f;    // degrees each load leaves the body turned further
+constexpr float kNetTurn = 0.7f;      // degrees each load leaves the body turned further
 
 void runUntil(DigSite& site, const std::function<bool()>& done, const char* what) {
-    for (int i = 0; i < 2000 && !done(); ++i) site.world.frame();
+    for (int i = 0; i < 2000 && !done(); ++i)
+        site.world.frame();
     ASSERT_TRUE(done()) << what;
 }
 
@@ -52,7 +53,8 @@ TEST(excavatormovement, SwingsOut140FramesAndBack140FramesWhateverTheFrameTime) 
             }
             EXPECT_EQ(back, 140);
             EXPECT_NEAR(site.bodyYaw(), rest + kNetTurn, 2e-3f);
-            runUntil(site, [&] { return !site.digger->isJoyStickPressed; }, "the lever comes free");
+            runUntil(
+                site, [&] { return !site.digger->isJoyStickPressed; }, "the lever comes free");
         }
         EXPECT_NEAR(site.bodyYaw(), 0.005f + 3 * kNetTurn, 5e-3f);
     }
@@ -66,11 +68,15 @@ TEST(excavatormovement, RaisesThePileFromTheSecondLoadAndHandsOverOnTheLast) {
         float dt;
         int loads;
         std::vector<float> pile; // height scale after each load
-        bool clipEndsMidSwing; // the lever comes free before the out-swing is over
+        bool clipEndsMidSwing;   // the lever comes free before the out-swing is over
     } rows[] = {
         {"one load", 1.0f / 60.0f, 1, {1.0f}, false},
         {"clip longer than the out-swing", 1.0f / 60.0f, 3, {1.0f, 1.5f, 2.0f}, false},
-        {"clip shorter than the out-swing: the last load is not raised", 1.0f / 30.0f, 3, {1.0f, 1.5f, 1.5f}, true},
+        {"clip shorter than the out-swing: the last load is not raised",
+         1.0f / 30.0f,
+         3,
+         {1.0f, 1.5f, 1.5f},
+         true},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -80,7 +86,8 @@ TEST(excavatormovement, RaisesThePileFromTheSecondLoadAndHandsOverOnTheLast) {
         for (int load = 1; load <= row.loads; ++load) {
             SCOPED_TRACE("load " + std::to_string(load));
             const bool last = load == row.loads;
-            site.prompt->transform().setLocalPosition(promptAt + engine::Vec3(0, 1, 0)); // as a bobbing prompt might
+            site.prompt->transform().setLocalPosition(promptAt +
+                                                      engine::Vec3(0, 1, 0)); // as a bobbing prompt might
             site.world.log.clear();
             site.tapLever();
             EXPECT_EQ(site.digger->Counter, load);
@@ -88,10 +95,14 @@ TEST(excavatormovement, RaisesThePileFromTheSecondLoadAndHandsOverOnTheLast) {
             EXPECT_FALSE(site.prompt->activeSelf());
             EXPECT_EQ(site.prompt->transform().localPosition(), promptAt);
             EXPECT_EQ(site.world.logCount("new Lever"), 1);
-            EXPECT_EQ(site.digger->gameObject().getComponent<engine::AnimationPlayer>()->current(), "Take 001");
-            runUntil(site, [&] { return !site.digger->isJoyStickPressed; }, "the clip ends");
+            EXPECT_EQ(site.digger->gameObject().getComponent<engine::AnimationPlayer>()->current(),
+                      "Take 001");
+            runUntil(
+                site, [&] { return !site.digger->isJoyStickPressed; }, "the clip ends");
             EXPECT_EQ(site.digger->status, row.clipEndsMidSwing);
-            runUntil(site, [&] { return !site.digger->status && site.digger->yamount < 0.0f; }, "the body comes to rest");
+            runUntil(
+                site, [&] { return !site.digger->status && site.digger->yamount < 0.0f; },
+                "the body comes to rest");
             EXPECT_TRUE(site.pile->activeSelf());
             EXPECT_FLOAT_EQ(site.pileHeight(), row.pile[load - 1]);
             EXPECT_EQ(site.leverFace(), "joyForward");
@@ -116,14 +127,18 @@ TEST(excavatormovement, IgnoresTapsOffTheLeverAndWhileALoadIsDug) {
         void (*act)(DigSite&);
     } rows[] = {
         {"a tap on another collider", false, [](DigSite& s) { s.world.tap(*s.otherButton, *s.tapCamera); }},
-        {"a tap that meets nothing", false, [](DigSite& s) { s.world.tapAt({5.0f, 5.0f}); }},
+        {"a tap that meets nothing", false,
+         [](DigSite& s) {
+             s.world.tapAt({5.0f, 5.0f});
+         }},
         {"a finger resting on the lever", false,
          [](DigSite& s) {
              const engine::Vec3 at = s.tapCamera->worldToScreenPoint(s.lever->transform().position());
              engine::InputFrame held;
              held.mousePosition = {at.x, at.y};
              held.mouseHeld = true;
-             for (int i = 0; i < 3; ++i) s.world.frame(held);
+             for (int i = 0; i < 3; ++i)
+                 s.world.frame(held);
          }},
         {"a second tap on the lever while digging", true, [](DigSite& s) { s.tapLever(); }},
     };
@@ -151,7 +166,8 @@ TEST(excavatormovement, ATapDuringTheOutSwingTurnsTheBodyBackAtOnce) {
     DigSite site({.loadsAt18 = 5, .dt = 1.0f / 30.0f}); // the 3.5 s clip ends 105 frames into the out-swing
     site.world.frame();
     site.tapLever();
-    runUntil(site, [&] { return !site.digger->isJoyStickPressed; }, "the clip ends");
+    runUntil(
+        site, [&] { return !site.digger->isJoyStickPressed; }, "the clip ends");
     ASSERT_TRUE(site.digger->status);
     const float turned = site.bodyYaw();
     site.tapLever(); // out one more step in the tap frame, then back
@@ -173,9 +189,9 @@ TEST(excavatormovement, TakesTheLoadsNeededFromTheTableBySceneIndex) {
         int expected;
         bool complains;
     } rows[] = {
-        {0, -1, 0, false}, {2, -1, 0, false}, {3, -1, 1, false}, {17, -1, 1, false},
-        {18, 3, 3, false}, // the excavator level stores its own entry
-        {18, -1, 0, true}, // a table that stops short needs no loads and says so
+        {0, -1, 0, false},  {2, -1, 0, false}, {3, -1, 1, false},
+        {17, -1, 1, false}, {18, 3, 3, false}, // the excavator level stores its own entry
+        {18, -1, 0, true},                     // a table that stops short needs no loads and says so
     };
     for (const auto& row : rows) {
         SCOPED_TRACE("scene " + std::to_string(row.scene));
@@ -183,7 +199,8 @@ TEST(excavatormovement, TakesTheLoadsNeededFromTheTableBySceneIndex) {
         EXPECT_EQ(site.digger->howManyTimesPick, row.expected);
         EXPECT_FALSE(site.particles->activeSelf());
         EXPECT_EQ(site.digger->fillAgainTextMeshPos, engine::Vec3(-3, 2, 8));
-        const std::string complaint = "excavatormovement: pictimeCal has no entry for scene 18 (it has 18); no loads are needed";
+        const std::string complaint =
+            "excavatormovement: pictimeCal has no entry for scene 18 (it has 18); no loads are needed";
         EXPECT_EQ(site.world.logCount(complaint), row.complains ? 1 : 0);
     }
 }
@@ -207,9 +224,13 @@ TEST(rotationexcavator, TurnsEighteenDegreesPerSecondOfGameTime) {
         float dt;
         float timeScale;
         int frames; // one second of real time
-    } rows[] = {{1.0f / 60.0f, 1.0f, 60}, {1.0f / 20.0f, 1.0f, 20}, {1.0f / 30.0f, 0.5f, 30}, {1.0f / 30.0f, 0.0f, 30}};
+    } rows[] = {{1.0f / 60.0f, 1.0f, 60},
+                {1.0f / 20.0f, 1.0f, 20},
+                {1.0f / 30.0f, 0.5f, 30},
+                {1.0f / 30.0f, 0.0f, 30}};
     for (const auto& row : rows) {
-        SCOPED_TRACE("frame time " + std::to_string(row.dt) + ", clock speed " + std::to_string(row.timeScale));
+        SCOPED_TRACE("frame time " + std::to_string(row.dt) + ", clock speed " +
+                     std::to_string(row.timeScale));
         ExcavatorWorld world;
         world.dt = row.dt;
         engine::GameObject* table = nullptr;

@@ -19,7 +19,9 @@ std::unique_ptr<engine::Scene> CodeScene::build(engine::Engine& engine, int inde
 }
 
 ExcavatorWorld::ExcavatorWorld()
-    : services(engine::BuildSettings::load(std::string(HC_SOURCE_DIR) + "/" + engine::BuildSettings::kShippedFile), log),
+    : services(
+          engine::BuildSettings::load(std::string(HC_SOURCE_DIR) + "/" + engine::BuildSettings::kShippedFile),
+          log),
       engine(log, prefs, random, services) {
     engine.setSceneSource(&source);
     engine.addSceneSetup([](engine::Scene& s) { s.addSystem(std::make_unique<engine::PhysicsSystem>(s)); });
@@ -59,8 +61,8 @@ engine::GameObject& object(engine::Scene& scene, const std::string& name, engine
     return o;
 }
 
-engine::GameObject& box(engine::Scene& scene, const std::string& name, engine::Vec3 position, engine::Vec3 size,
-                        engine::GameObject* parent) {
+engine::GameObject& box(engine::Scene& scene, const std::string& name, engine::Vec3 position,
+                        engine::Vec3 size, engine::GameObject* parent) {
     engine::GameObject& o = object(scene, name, position, parent);
     add<engine::BoxCollider>(o).size = size;
     return o;

@@ -23,7 +23,7 @@ namespace game::excavatortest {
 inline constexpr float kFrame = 1.0f / 60.0f; // s
 
 class CodeScene : public engine::SceneSource {
-public:
+  public:
     std::function<void(engine::Scene&)> make;
     std::unique_ptr<engine::Scene> build(engine::Engine& engine, int index) override;
 };
@@ -44,18 +44,23 @@ struct ExcavatorWorld {
     void load(std::function<void(engine::Scene&)> make, int index);
     void frame(engine::InputFrame input = {}) { engine.runFrame(dt, std::move(input)); }
     void frames(int n) {
-        for (int i = 0; i < n; ++i) frame();
+        for (int i = 0; i < n; ++i)
+            frame();
     }
     // The primary pointer goes down on a screen point in one frame and up in the next.
     void tapAt(engine::Vec2 point);
     // A tap on the screen point where `camera` sees the object.
     void tap(const engine::GameObject& o, const engine::Camera& camera);
     engine::Scene& scene() { return *engine.scene(); }
-    long logCount(const std::string& line) const { return std::count(log.lines().begin(), log.lines().end(), line); }
+    long logCount(const std::string& line) const {
+        return std::count(log.lines().begin(), log.lines().end(), line);
+    }
 };
 
 // Adds a component before the scene is activated, as the scene loader does.
-template <class T> T& add(engine::GameObject& o) { return static_cast<T&>(o.attachUnstarted(std::make_unique<T>())); }
+template <class T> T& add(engine::GameObject& o) {
+    return static_cast<T&>(o.attachUnstarted(std::make_unique<T>()));
+}
 
 engine::GameObject& object(engine::Scene& scene, const std::string& name, engine::Vec3 position,
                            engine::GameObject* parent = nullptr);

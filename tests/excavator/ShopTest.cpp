@@ -1,11 +1,9 @@
 #include "ExcavatorWorld.hpp"
-
 #include "engine/components/Camera.hpp"
 #include "engine/components/TextLabel.hpp"
 #include "excavator/excavatorselectionscript.hpp"
 
 #include <gtest/gtest.h>
-
 #include <optional>
 
 namespace game::excavatortest {
@@ -66,8 +64,8 @@ struct Shop {
     }
     void tap(const engine::GameObject* o) { world.tap(*o, *cam); }
     bool showing(int model) const {
-        return yellow->activeSelf() == (model == 1) && red->activeSelf() == (model == 2) && !three->activeSelf() &&
-               !four->activeSelf();
+        return yellow->activeSelf() == (model == 1) && red->activeSelf() == (model == 2) &&
+               !three->activeSelf() && !four->activeSelf();
     }
 };
 
@@ -101,7 +99,8 @@ TEST(excavatorselectionscript, LocksTheRedModelBelowItsPrice) {
         EXPECT_EQ(shop.price->text, row.locked ? "Price: 2500 $" : " ");
 
         shop.tap(shop.select);
-        EXPECT_EQ(shop.world.engine.sceneIndex(), row.locked ? 1 : 2) << "select loads the next scene when unlocked";
+        EXPECT_EQ(shop.world.engine.sceneIndex(), row.locked ? 1 : 2)
+            << "select loads the next scene when unlocked";
         EXPECT_EQ(shop.world.prefs.getInt("myCash", -1), row.cash.value_or(-1)) << "no cash is taken";
     }
 }
@@ -129,7 +128,7 @@ TEST(excavatorselectionscript, ArrowButtonsStopAtTheEnds) {
         int shownAfter;
         const char* line; // the click line written, or empty for none
     } steps[] = {
-        {"right", 1, ""},           // no previous model before the first
+        {"right", 1, ""}, // no previous model before the first
         {"left", 2, "left click1"},
         {"left", 2, "left click2"}, // the click is written, but there is no model 3
         {"right", 1, "rite click2"},
@@ -165,7 +164,11 @@ TEST(excavatorselectionscript, TapsOnNothingOrOnAModelChangeNothing) {
         void (*act)(Shop&);
         const char* named; // the object name written to the log, or empty
     } rows[] = {
-        {"a tap that meets nothing", [](Shop& s) { s.world.tapAt({5.0f, 5.0f}); }, ""},
+        {"a tap that meets nothing",
+         [](Shop& s) {
+             s.world.tapAt({5.0f, 5.0f});
+         },
+         ""},
         {"a tap on the model", [](Shop& s) { s.tap(s.yellow); }, "yellow"},
         {"a finger resting on an arrow",
          [](Shop& s) {
