@@ -9,6 +9,7 @@
 #include "app/scenario/ScenarioRunner.hpp"
 #include "engine/platform/Paths.hpp"
 
+#include <fstream>
 #include <iostream>
 
 namespace app {
@@ -79,11 +80,20 @@ int play(const char* argv0, const PlayOptions& options) {
     return status;
 }
 
-int runScenarios(const char* argv0, const std::vector<std::string>& files, bool show) {
+int runScenarios(const char* argv0, const std::vector<std::string>& files, bool show, const std::string& hashFile) {
     const std::filesystem::path dataDir = findDataDir(argv0);
     if (show) return showScenarios(dataDir, files);
+    std::ofstream hashes;
+    if (!hashFile.empty()) {
+        hashes.open(hashFile, std::ios::trunc);
+        if (!hashes) {
+            std::cerr << "harlow-courier: cannot write the hash file " << hashFile << "\n";
+            return scenario::NotUnderstood;
+        }
+    }
     return scenario::runScenarioFiles(
-        files, [dataDir] { return std::make_unique<EngineScenarioHost>(dataDir); }, std::cout);
+        files, [dataDir] { return std::make_unique<EngineScenarioHost>(dataDir); }, std::cout,
+        hashFile.empty() ? nullptr : &hashes);
 }
 
 int checkScenes(const char* argv0) {

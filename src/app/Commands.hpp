@@ -22,7 +22,8 @@ struct PlayOptions {
 
 // The command line's three ways in; each returns the process exit status.
 int play(const char* argv0, const PlayOptions& options);
-int runScenarios(const char* argv0, const std::vector<std::string>& files, bool show);
+// With a hash file, the state hash at the end of each file is written there (see runScenarioFiles).
+int runScenarios(const char* argv0, const std::vector<std::string>& files, bool show, const std::string& hashFile);
 int checkScenes(const char* argv0);
 
 } // namespace app

@@ -82,6 +82,7 @@ public:
     std::vector<std::string> logLines() override;
     std::optional<std::string> lastUrl() override;
     bool quitRequested() override;
+    std::optional<std::string> stateHash() override;
 
 private:
     // A field of a component, or of the class when no component is named or found.

@@ -1,6 +1,7 @@
 #include "app/EngineScenarioHost.hpp"
 
 #include "app/ScenarioValues.hpp"
+#include "app/StateHash.hpp"
 #include "engine/components/AnimationPlayer.hpp"
 #include "engine/components/AudioSource.hpp"
 #include "engine/components/Camera.hpp"
@@ -278,5 +279,10 @@ std::vector<std::string> EngineScenarioHost::logLines() {
 
 std::optional<std::string> EngineScenarioHost::lastUrl() { return runtime_->lastUrl(); }
 bool EngineScenarioHost::quitRequested() { return runtime_->quitRequested(); }
+
+std::optional<std::string> EngineScenarioHost::stateHash() {
+    if (!runtime_) return std::nullopt;
+    return app::stateHash(runtime_->engine(), runtime_->registry());
+}
 
 } // namespace app

@@ -21,14 +21,16 @@ int main(int argc, char** argv) {
 
     std::vector<std::string> scenarioFiles;
     bool showScenario = false;
+    std::string hashFile;
     CLI::App* scenario = cli.add_subcommand("scenario", "Play scenario files headless and check their expectations");
-    scenario->add_flag("--show", showScenario, "Replay in a window at the frame rate");
+    CLI::Option* show = scenario->add_flag("--show", showScenario, "Replay in a window at the frame rate");
+    scenario->add_option("--hash", hashFile, "Write the state hash at the end of each file to this file")->excludes(show);
     scenario->add_option("files", scenarioFiles, "Scenario files")->required();
 
     CLI::App* check = cli.add_subcommand("check", "Load every scene file and report each error");
 
     CLI11_PARSE(cli, argc, argv);
-    if (*scenario) return app::runScenarios(argv[0], scenarioFiles, showScenario);
+    if (*scenario) return app::runScenarios(argv[0], scenarioFiles, showScenario, hashFile);
     if (*check) return app::checkScenes(argv[0]);
     return app::play(argv[0], play);
 }

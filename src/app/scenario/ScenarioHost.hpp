@@ -123,6 +123,12 @@ class ScenarioHost {
     virtual std::vector<std::string> logLines() = 0; // every line since reset
     virtual std::optional<std::string> lastUrl() = 0;
     virtual bool quitRequested() = 0;
+
+    // ---- determinism ----
+
+    // A hash of every object's transform and the game's class-wide state, equal for equal runs;
+    // nothing from a host that cannot tell.
+    virtual std::optional<std::string> stateHash() { return std::nullopt; }
 };
 
 } // namespace app::scenario

@@ -38,7 +38,8 @@ FileText readFile(const std::string& path) {
 } // namespace
 
 int runScenarioFiles(const std::vector<std::string>& files,
-                     const std::function<std::unique_ptr<ScenarioHost>()>& makeHost, std::ostream& out) {
+                     const std::function<std::unique_ptr<ScenarioHost>()>& makeHost, std::ostream& out,
+                     std::ostream* hashes) {
     Tally tally;
     bool understood = true;
     if (files.empty()) {
@@ -69,6 +70,7 @@ int runScenarioFiles(const std::vector<std::string>& files,
         }
         if (!host) throw std::invalid_argument("runScenarioFiles: makeHost returned no host for " + file);
         FileRunner(*host, file, out, tally).run(parsed.commands);
+        if (hashes) *hashes << host->stateHash().value_or("none") << "  " << file << '\n';
     }
     out << tally.passed << " passed, " << tally.failed << " failed\n";
     if (!understood) return NotUnderstood;

@@ -22,8 +22,10 @@ enum ExitStatus : int {
 // run at all (every such line is reported as FILE:LINE), and the other files still run. Each file
 // that runs gets a fresh host from makeHost. Prints one line per failure and, as the very last
 // line, "N passed, M failed" over all files. Returns an ExitStatus; NotUnderstood wins over
-// SomeFailed.
+// SomeFailed. With `hashes`, the state hash at the end of each file that ran is written there as
+// "HASH  FILE" ("none" when the host cannot tell).
 int runScenarioFiles(const std::vector<std::string>& files,
-                     const std::function<std::unique_ptr<ScenarioHost>()>& makeHost, std::ostream& out);
+                     const std::function<std::unique_ptr<ScenarioHost>()>& makeHost, std::ostream& out,
+                     std::ostream* hashes = nullptr);
 
 } // namespace app::scenario
