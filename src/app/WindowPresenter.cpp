@@ -70,6 +70,7 @@ void WindowPresenter::followReplayWindow(const engine::Engine& engine) {
     const glm::vec2 perUnit = glm::vec2(drawable) / glm::vec2(devices_.window().windowSize());
     const glm::ivec2 size = glm::ivec2(glm::vec2(wanted) / perUnit + 0.5f);
     SDL_SetWindowSize(devices_.window().sdlWindow(), size.x, size.y);
+    SDL_SetWindowPosition(devices_.window().sdlWindow(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
 
 void WindowPresenter::waitForFrameTime(const engine::Engine& engine) {

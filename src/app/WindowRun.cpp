@@ -39,7 +39,7 @@ glm::ivec2 parseWindowSize(const std::string& text) {
     const auto bad = [&text] {
         return std::invalid_argument("--size: expected WIDTHxHEIGHT such as 1280x768, not \"" + text + "\"");
     };
-    const std::size_t x = text.find('x');
+    const std::size_t x = text.find_first_of("xX");
     if (x == std::string::npos) throw bad();
     glm::ivec2 size{0};
     const char* end = text.data() + text.size();
@@ -64,7 +64,9 @@ struct WindowRun::Parts {
     bool unfocused = false;
     bool background = false; // a phone sent the app to the background
 
-    bool suspended() const { return minimised || unfocused || background; }
+    // A run of a set number of frames (a test, a screenshot, a benchmark) plays straight
+    // through; only an open-ended play pauses while its window is away.
+    bool suspended() const { return !options.frames && (minimised || unfocused || background); }
 };
 
 WindowRun::WindowRun(GameRuntime& runtime, const PlayOptions& options) : runtime_(runtime) {

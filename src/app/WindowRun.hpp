@@ -31,7 +31,9 @@ class WindowRun {
     WindowRun& operator=(const WindowRun&) = delete;
 
     // Plays until the player closes the window, the game asks to quit or `--frames`
-    // have run; returns the exit status.
+    // have run; returns the exit status. While the window is minimised or out of focus
+    // the game runs no frames, as a phone app is suspended; a run of `--frames` plays
+    // straight through.
     int play(const FrameObserver& observer);
 
   private:
@@ -40,7 +42,7 @@ class WindowRun {
     std::unique_ptr<Parts> parts_;
 };
 
-// `--size WxH`: the window's size in screen units. Throws std::invalid_argument
+// `--size WxH` (or WXH): the window's size in screen units. Throws std::invalid_argument
 // naming the text when it is not two positive whole numbers with an x between.
 glm::ivec2 parseWindowSize(const std::string& text);
 
