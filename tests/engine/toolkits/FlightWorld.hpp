@@ -4,7 +4,6 @@
 // keys and pointer, in fixed-step frames of 0.02 s.
 
 #include "../core/TestEngine.hpp"
-#include "engine/components/ImageWidget.hpp"
 #include "engine/physics/Colliders.hpp"
 #include "engine/physics/PhysicsSystem.hpp"
 #include "engine/physics/RigidBody.hpp"
