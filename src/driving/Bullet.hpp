@@ -8,7 +8,7 @@ namespace game {
 // 2 seconds of real time (so it still ends while the game clock is stopped).
 class Bullet : public engine::Component {
     HC_COMPONENT(Bullet)
-public:
+  public:
     float startTime = 0.0f; // real time since start-up when it was created, seconds
 
     void awake() override;

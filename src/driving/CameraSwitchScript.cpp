@@ -9,7 +9,8 @@
 namespace game {
 
 namespace {
-constexpr int kLastSceneWithMainCameraButtons = 20; // scenes up to this index test presses through the main camera
+constexpr int kLastSceneWithMainCameraButtons =
+    20; // scenes up to this index test presses through the main camera
 }
 
 void CameraSwitchScript::describe(engine::Schema<CameraSwitchScript>& s) {

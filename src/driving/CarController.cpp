@@ -21,11 +21,11 @@ namespace {
 using engine::GameObject;
 using engine::TouchPhase;
 
-constexpr float kThrottle = 0.6f;       // of enginePower, in either gear
-constexpr float kPressedTilt = 30.0f;   // degrees about x that show a pad pressed
-constexpr float kNoteTop = 1.4f;        // the engine note climbs while at or below this pitch
-constexpr float kNoteIdle = 1.0f;       // and falls back while at or above this one
-constexpr float kDefaultSteer = 15.0f;  // "steer" when the store holds none: full lock is 15°
+constexpr float kThrottle = 0.6f;      // of enginePower, in either gear
+constexpr float kPressedTilt = 30.0f;  // degrees about x that show a pad pressed
+constexpr float kNoteTop = 1.4f;       // the engine note climbs while at or below this pitch
+constexpr float kNoteIdle = 1.0f;      // and falls back while at or above this one
+constexpr float kDefaultSteer = 15.0f; // "steer" when the store holds none: full lock is 15°
 
 // The editors' mouse path serves the desktop build too (code 13): it has a mouse,
 // not a touch screen, and its steering wheel follows the keyboard's axis.
@@ -104,7 +104,9 @@ void CarController::describe(engine::Schema<CarController>& s) {
         .operation("stopAllSounds", &CarController::stopAllSounds);
 }
 
-engine::RigidBody* CarController::body() const { return gameObject().getComponent<engine::RigidBody>(); }
+engine::RigidBody* CarController::body() const {
+    return gameObject().getComponent<engine::RigidBody>();
+}
 
 engine::WheelCollider* CarController::GetCollider(int n) const {
     if (n < 0 || static_cast<std::size_t>(n) >= wheels.size() || !wheels[n]) return nullptr;
@@ -162,8 +164,10 @@ void CarController::update() {
         apply_gas = false;
     }
     touchDown = false;
-    if (usesMousePath(platform)) mousePath();
-    else touchPath(touchCount);
+    if (usesMousePath(platform))
+        mousePath();
+    else
+        touchPath(touchCount);
     throttleAndBrake();
     driveWheels();
     turnFrontDisks();
@@ -350,7 +354,8 @@ void CarController::spinExtraTyres() {
 void CarController::RotateTyres() {
     const float dt = engine().clock().deltaTime();
     const engine::WheelCollider* first = GetCollider(0);
-    for (GameObject* t : tyre) spin(t, first, dt);
+    for (GameObject* t : tyre)
+        spin(t, first, dt);
 }
 
 void CarController::Pause(bool val) {
@@ -366,19 +371,29 @@ void CarController::Pause(bool val) {
         if (engine::WheelCollider* w = GetCollider(i)) w->motorTorque = 0.0f;
 }
 
-void CarController::SetGameOverWithCrash(bool val) { isGameOver = val; }
+void CarController::SetGameOverWithCrash(bool val) {
+    isGameOver = val;
+}
 
-void CarController::isGameStarted(bool temp) { isGameStart = temp; }
+void CarController::isGameStarted(bool temp) {
+    isGameStart = temp;
+}
 
-void CarController::Default() { showSprite(GearPad, gearForward); }
+void CarController::Default() {
+    showSprite(GearPad, gearForward);
+}
 
-void CarController::ApplyBreaks() { engine().log().write(gameObject().name() + " breaks"); }
+void CarController::ApplyBreaks() {
+    engine().log().write(gameObject().name() + " breaks");
+}
 
 void CarController::SoundStop() {
     if (carIdle_audio) carIdle_audio->stop();
 }
 
-void CarController::stopAllSounds() { SoundStop(); }
+void CarController::stopAllSounds() {
+    SoundStop();
+}
 
 bool CarController::isTouchDown() const {
     const engine::Input& in = engine().input();

@@ -1,7 +1,6 @@
 #include "driving/CrashSensor.hpp"
 
 #include "engine/core/Engine.hpp"
-#include "engine/physics/Colliders.hpp"
 #include "engine/physics/RigidBody.hpp"
 #include "engine/platform/Log.hpp"
 #include "engine/platform/Random.hpp"

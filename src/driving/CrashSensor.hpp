@@ -14,12 +14,14 @@ struct SensorKind {
 
 // The five members, side by side.
 namespace sensors {
-//                                    local direction       reach  fails the level
+// clang-format off
+//                                    local direction        reach  fails the level
 inline constexpr SensorKind front  = {{0.0f, 0.0f, 1.0f},   20.0f, false};
 inline constexpr SensorKind bottom = {{0.0f, -1.0f, 0.0f},  1.5f,  true};
 inline constexpr SensorKind left   = {{-1.0f, 0.0f, 0.0f},  15.0f, true};
 inline constexpr SensorKind right  = {{1.0f, 0.0f, 0.0f},   15.0f, true};
 inline constexpr SensorKind top    = {{0.0f, 1.0f, 0.0f},   8.0f,  true};
+// clang-format on
 } // namespace sensors
 
 // A ray sensor on a vehicle: every frame it casts one ray from its node; a hit on a
@@ -27,11 +29,11 @@ inline constexpr SensorKind top    = {{0.0f, 1.0f, 0.0f},   8.0f,  true};
 // hides two of the vehicle's parts and, for most members, fails the level a second
 // later. Nothing latches it: while the ray keeps hitting, all of that repeats each frame.
 class CrashSensor : public engine::Component {
-public:
-    engine::RaycastHit hit;                 // the last cast
-    engine::GameObject* Effect = nullptr;   // wreck effect copied on a crash; may be unset
-    engine::GameObject* fighter = nullptr;  // the guarded vehicle: frozen, the effect's place and speed; children 2 and 3 hidden
-    engine::Vec3 frontoffSets{0.0f};        // added in world axes to the node's position to give the ray origin, metres
+  public:
+    engine::RaycastHit hit;                // the last cast
+    engine::GameObject* Effect = nullptr;  // wreck effect copied on a crash; may be unset
+    engine::GameObject* fighter = nullptr; // the guarded vehicle: frozen, gives the wreck its pose and speed
+    engine::Vec3 frontoffSets{0.0f};       // metres, world axes: added to the node's position for the origin
 
     void update() override;
     void Dead();
@@ -39,7 +41,7 @@ public:
 
     const SensorKind& kind() const { return kind_; }
 
-protected:
+  protected:
     explicit CrashSensor(const SensorKind& kind) : kind_(kind) {}
 
     template <class T> static void describeSensor(engine::Schema<T>& s) {
@@ -50,7 +52,7 @@ protected:
             .sequence("Dai_Fail", static_cast<engine::Sequence (T::*)()>(&CrashSensor::Dai_Fail));
     }
 
-private:
+  private:
     const SensorKind& kind_;
 };
 

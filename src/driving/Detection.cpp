@@ -11,7 +11,9 @@ constexpr float kLookDown = 20.0f; // metres below the vehicle a bay is seen
 }
 
 void Detection::describe(engine::Schema<Detection>& s) {
-    s.field("parking", &Detection::parking).field("parkingRef", &Detection::parkingRef).field("status", &Detection::status);
+    s.field("parking", &Detection::parking)
+        .field("parkingRef", &Detection::parkingRef)
+        .field("status", &Detection::status);
 }
 
 void Detection::update() {

@@ -9,7 +9,7 @@ namespace game {
 // and, the first time it finds one, snaps the vehicle into it and stops it.
 class Detection : public engine::Component {
     HC_COMPONENT(Detection)
-public:
+  public:
     engine::GameObject* parking = nullptr;    // shown once the vehicle is parked
     engine::GameObject* parkingRef = nullptr; // the bay's reference node: gives the parked x, z and rotation
     bool status = false;                      // parked

@@ -16,8 +16,8 @@ namespace game {
 bool Rotation::stopsteer = true;
 
 namespace {
-constexpr float kLock = 270.0f;     // the wheel turns this far either way, degrees
-constexpr float kKeySteer = 8.0f;   // degrees per frame at full axis
+constexpr float kLock = 270.0f;      // the wheel turns this far either way, degrees
+constexpr float kKeySteer = 8.0f;    // degrees per frame at full axis
 constexpr float kReturnStep = 14.0f; // design-screen pixels, turned into degrees per frame
 
 // The editors' mouse path serves the desktop build too (code 13), with the keyboard axis.
@@ -106,12 +106,16 @@ void Rotation::OnUp() {
     angle1 = angle2;
 }
 
-void Rotation::Pause(bool val) { isPaused = val; }
+void Rotation::Pause(bool val) {
+    isPaused = val;
+}
 
 void Rotation::update() {
     if (isPaused) return;
-    if (usesMousePath(Platform)) mouseInput();
-    else touchInput();
+    if (usesMousePath(Platform))
+        mouseInput();
+    else
+        touchInput();
     if (isMouseUp) returnToCentre();
 }
 
@@ -126,8 +130,10 @@ void Rotation::mouseInput() {
     }
     const engine::Vec2 mouse = in.mousePosition();
     if (in.mouseButtonDown(0)) OnDown(mouse.x, mouse.y);
-    if (in.mouseButton(0)) OnDrag(mouse.x, mouse.y);
-    else if (in.mouseButtonUp(0)) OnUp();
+    if (in.mouseButton(0))
+        OnDrag(mouse.x, mouse.y);
+    else if (in.mouseButtonUp(0))
+        OnUp();
 }
 
 void Rotation::touchInput() {
@@ -166,7 +172,9 @@ void Rotation::returnToCentre() {
     }
 }
 
-void Rotation::onGUI() { draw(engine().gui()); }
+void Rotation::onGUI() {
+    draw(engine().gui());
+}
 
 void Rotation::draw(engine::gui::ImmediateGui& gui) {
     if (gameObject().isDestroyRequested()) return;

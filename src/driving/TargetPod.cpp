@@ -4,7 +4,9 @@
 
 namespace game {
 
-void TargetPod::describe(engine::Schema<TargetPod>& s) { s.field("arrowTarget", &TargetPod::arrowTarget); }
+void TargetPod::describe(engine::Schema<TargetPod>& s) {
+    s.field("arrowTarget", &TargetPod::arrowTarget);
+}
 
 void TargetPod::update() {
     if (arrowTarget) transform().lookAt(arrowTarget->transform().position());

@@ -7,7 +7,7 @@ namespace game {
 // A guide arrow: keeps its forward axis pointed at its goal.
 class TargetPod : public engine::Component {
     HC_COMPONENT(TargetPod)
-public:
+  public:
     engine::GameObject* arrowTarget = nullptr; // the object to point at
 
     void update() override;

@@ -2,6 +2,8 @@
 
 namespace game {
 
-void bottomRaycast::describe(engine::Schema<bottomRaycast>& s) { describeSensor(s); }
+void bottomRaycast::describe(engine::Schema<bottomRaycast>& s) {
+    describeSensor(s);
+}
 
 } // namespace game

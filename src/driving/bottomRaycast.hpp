@@ -7,7 +7,7 @@ namespace game {
 // The crash sensor that looks down; a hit fails the level a second later.
 class bottomRaycast : public CrashSensor {
     HC_COMPONENT(bottomRaycast)
-public:
+  public:
     bottomRaycast() : CrashSensor(sensors::bottom) {}
 };
 

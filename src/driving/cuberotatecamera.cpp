@@ -7,6 +7,8 @@ namespace game {
 void cuberotatecamera::describe(engine::Schema<cuberotatecamera>&) {}
 
 // A fixed step per frame, so the turntable's speed follows the frame rate.
-void cuberotatecamera::update() { transform().rotate(engine::kUp, 0.8f); }
+void cuberotatecamera::update() {
+    transform().rotate(engine::kUp, 0.8f);
+}
 
 } // namespace game

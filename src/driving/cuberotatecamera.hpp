@@ -7,7 +7,7 @@ namespace game {
 // A turntable: turns its node a fixed 0.8° per frame about its local y axis.
 class cuberotatecamera : public engine::Component {
     HC_COMPONENT(cuberotatecamera)
-public:
+  public:
     void update() override;
 };
 

@@ -5,8 +5,12 @@
 
 namespace game {
 
-void frontRaycast::describe(engine::Schema<frontRaycast>& s) { describeSensor(s); }
+void frontRaycast::describe(engine::Schema<frontRaycast>& s) {
+    describeSensor(s);
+}
 
-void frontRaycast::awake() { engine().log().write("ho gay....."); }
+void frontRaycast::awake() {
+    engine().log().write("ho gay.....");
+}
 
 } // namespace game

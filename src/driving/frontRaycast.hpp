@@ -8,7 +8,7 @@ namespace game {
 // failing the level to the others. Logs "ho gay....." when created and on each hit.
 class frontRaycast : public CrashSensor {
     HC_COMPONENT(frontRaycast)
-public:
+  public:
     frontRaycast() : CrashSensor(sensors::front) {}
     void awake() override;
 };

@@ -2,6 +2,8 @@
 
 namespace game {
 
-void leftRaycast::describe(engine::Schema<leftRaycast>& s) { describeSensor(s); }
+void leftRaycast::describe(engine::Schema<leftRaycast>& s) {
+    describeSensor(s);
+}
 
 } // namespace game

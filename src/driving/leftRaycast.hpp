@@ -7,7 +7,7 @@ namespace game {
 // The crash sensor that looks left; a hit fails the level a second later.
 class leftRaycast : public CrashSensor {
     HC_COMPONENT(leftRaycast)
-public:
+  public:
     leftRaycast() : CrashSensor(sensors::left) {}
 };
 

@@ -2,6 +2,8 @@
 
 namespace game {
 
-void rightRaycast::describe(engine::Schema<rightRaycast>& s) { describeSensor(s); }
+void rightRaycast::describe(engine::Schema<rightRaycast>& s) {
+    describeSensor(s);
+}
 
 } // namespace game

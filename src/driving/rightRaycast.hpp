@@ -7,7 +7,7 @@ namespace game {
 // The crash sensor that looks right; a hit fails the level a second later.
 class rightRaycast : public CrashSensor {
     HC_COMPONENT(rightRaycast)
-public:
+  public:
     rightRaycast() : CrashSensor(sensors::right) {}
 };
 

@@ -14,13 +14,16 @@ namespace {
 // Seven significant digits, as the game's float log lines have always read ("0", "12.5").
 std::string floatText(float v) {
     std::array<char, 32> buffer{};
-    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), v, std::chars_format::general, 7).ptr;
+    const auto end =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), v, std::chars_format::general, 7).ptr;
     return std::string(buffer.data(), end);
 }
 } // namespace
 
 void rotateBikeTyres::describe(engine::Schema<rotateBikeTyres>& s) {
-    s.field("fTyre1", &rotateBikeTyres::fTyre1).field("fTyre2", &rotateBikeTyres::fTyre2).field("bTyre", &rotateBikeTyres::bTyre);
+    s.field("fTyre1", &rotateBikeTyres::fTyre1)
+        .field("fTyre2", &rotateBikeTyres::fTyre2)
+        .field("bTyre", &rotateBikeTyres::bTyre);
 }
 
 void rotateBikeTyres::update() {

@@ -8,7 +8,7 @@ namespace game {
 // vehicle reports its pedals as working (its class-wide `rotate`).
 class rotateBikeTyres : public engine::Component {
     HC_COMPONENT(rotateBikeTyres)
-public:
+  public:
     engine::GameObject* fTyre1 = nullptr; // first front tyre, carries a tyrerotate
     engine::GameObject* fTyre2 = nullptr; // second front tyre, carries a tyrerotate
     engine::GameObject* bTyre = nullptr;  // back tyre, carries a tyrerotate

@@ -7,7 +7,7 @@ namespace game {
 // Asks the audio source on its object to play, every frame (each request starts the clip again).
 class s : public engine::Component {
     HC_COMPONENT(s)
-public:
+  public:
     void update() override;
 };
 

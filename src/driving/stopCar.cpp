@@ -7,7 +7,9 @@
 
 namespace game {
 
-void stopCar::describe(engine::Schema<stopCar>& s) { s.sequence("delay", &stopCar::delay); }
+void stopCar::describe(engine::Schema<stopCar>& s) {
+    s.sequence("delay", &stopCar::delay);
+}
 
 void stopCar::onTriggerEnter(engine::Collider& other) {
     engine::GameObject& marker = other.gameObject();

@@ -8,7 +8,7 @@ namespace game {
 // that marker and holds the vehicle still for 3 seconds of game time.
 class stopCar : public engine::Component {
     HC_COMPONENT(stopCar)
-public:
+  public:
     void onTriggerEnter(engine::Collider& other) override;
     engine::Sequence delay();
 };

@@ -4,7 +4,9 @@
 
 namespace game {
 
-void targetflow::describe(engine::Schema<targetflow>& s) { s.field("target", &targetflow::target); }
+void targetflow::describe(engine::Schema<targetflow>& s) {
+    s.field("target", &targetflow::target);
+}
 
 void targetflow::update() {
     if (!target) return;

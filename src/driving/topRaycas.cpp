@@ -2,6 +2,8 @@
 
 namespace game {
 
-void topRaycas::describe(engine::Schema<topRaycas>& s) { describeSensor(s); }
+void topRaycas::describe(engine::Schema<topRaycas>& s) {
+    describeSensor(s);
+}
 
 } // namespace game

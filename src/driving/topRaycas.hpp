@@ -7,7 +7,7 @@ namespace game {
 // The crash sensor that looks up; a hit fails the level a second later.
 class topRaycas : public CrashSensor {
     HC_COMPONENT(topRaycas)
-public:
+  public:
     topRaycas() : CrashSensor(sensors::top) {}
 };
 

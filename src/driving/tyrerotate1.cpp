@@ -7,6 +7,8 @@ namespace game {
 void tyrerotate1::describe(engine::Schema<tyrerotate1>&) {}
 
 // A fixed step per frame: the wheel's speed follows the frame rate, not the vehicle.
-void tyrerotate1::update() { transform().rotate(engine::kRight, 10.0f); }
+void tyrerotate1::update() {
+    transform().rotate(engine::kRight, 10.0f);
+}
 
 } // namespace game

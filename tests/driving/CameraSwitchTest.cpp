@@ -1,5 +1,4 @@
 #include "DrivingWorld.hpp"
-
 #include "driving/CameraSwitchScript.hpp"
 #include "engine/components/AudioSource.hpp"
 #include "engine/components/Camera.hpp"
@@ -47,8 +46,12 @@ struct Switch {
         world.frame(mouse({at, true, true, false}));
         world.frame(mouse({at, false, false, true}));
     }
-    std::string face() const { return button->gameObject().getComponent<engine::SpriteRenderer>()->sprite.name; }
-    std::uint64_t clicks() const { return button->gameObject().getComponent<engine::AudioSource>()->oneShotCount(); }
+    std::string face() const {
+        return button->gameObject().getComponent<engine::SpriteRenderer>()->sprite.name;
+    }
+    std::uint64_t clicks() const {
+        return button->gameObject().getComponent<engine::AudioSource>()->oneShotCount();
+    }
 };
 
 TEST(CameraSwitchScript, FindsTheInteriorCameraAndItsFacesAtCreation) {

@@ -1,6 +1,6 @@
-#include "CarRig.hpp"
-
 #include "driving/CarController.hpp"
+
+#include "CarRig.hpp"
 #include "engine/components/AudioSource.hpp"
 #include "engine/components/Camera.hpp"
 #include "engine/components/SpriteRenderer.hpp"
@@ -10,7 +10,6 @@
 #include "shell/Utilsss.hpp"
 
 #include <gtest/gtest.h>
-
 #include <optional>
 
 namespace game::testing {
@@ -26,10 +25,14 @@ enum class On { Gas, Brake, Gear, Off };
 
 engine::Vec2 pointOn(const CarRig& rig, On on) {
     switch (on) {
-    case On::Gas: return rig.screenOf(rig.gas);
-    case On::Brake: return rig.screenOf(rig.brake);
-    case On::Gear: return rig.screenOf(rig.gear);
-    case On::Off: return kOffPads;
+    case On::Gas:
+        return rig.screenOf(rig.gas);
+    case On::Brake:
+        return rig.screenOf(rig.brake);
+    case On::Gear:
+        return rig.screenOf(rig.gear);
+    case On::Off:
+        return kOffPads;
     }
     return kOffPads;
 }
@@ -37,11 +40,11 @@ engine::Vec2 pointOn(const CarRig& rig, On on) {
 struct Expect {
     bool gas;
     bool brakes;
-    float throttle;                            // power / enginePower
-    bool braking;                              // all four wheels hold 0.5 × mass of brake torque
+    float throttle;                                   // power / enginePower
+    bool braking;                                     // all four wheels hold 0.5 × mass of brake torque
     std::optional<std::pair<float, float>> note = {}; // engine note pitch, inclusive range
     bool forwardGear = true;
-    const char* logLine = nullptr;             // written at least once
+    const char* logLine = nullptr; // written at least once
 };
 
 struct Fixture {
@@ -66,7 +69,8 @@ struct Fixture {
         EXPECT_FLOAT_EQ(c.power, e.throttle * c.enginePower);
         EXPECT_FLOAT_EQ(rig.wheel(2).motorTorque, e.throttle * c.enginePower);
         const float held = e.braking ? 0.5f * rig.body->mass : 0.0f;
-        for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(rig.wheel(i).brakeTorque, held) << "wheel " << i;
+        for (int i = 0; i < 4; ++i)
+            EXPECT_FLOAT_EQ(rig.wheel(i).brakeTorque, held) << "wheel " << i;
         if (e.note) {
             EXPECT_GE(c.carIdle_audio->pitch, e.note->first);
             EXPECT_LE(c.carIdle_audio->pitch, e.note->second);
@@ -99,54 +103,74 @@ struct TouchRow {
 
 const TouchRow kTouchRows[] = {
     {"a touch that begins on the gas pad latches the gas at once",
-     {Platform::Android, Platform::IPhone, kOtherTouch}, false,
+     {Platform::Android, Platform::IPhone, kOtherTouch},
+     false,
      {{{{0, On::Gas, TouchPhase::Began}}}},
      {true, false, 0.6f, false, std::pair{1.0f, 1.0f}}},
     {"the gas held while the engine note climbs to just above 1.4 and stays there",
-     {Platform::Android}, true,
+     {Platform::Android},
+     true,
      {{{{0, On::Gas, TouchPhase::Began}}}, {{{0, On::Gas, TouchPhase::Stationary}}, 80}},
      {true, false, 0.6f, false, std::pair{1.405f, 1.415f}}},
     {"with no finger on the gas pad the note falls below 1.0 and the gas goes",
-     {Platform::Android}, true,
-     {{{{0, On::Gas, TouchPhase::Began}}}, {{{0, On::Gas, TouchPhase::Stationary}}, 50},
-      {{{0, On::Off, TouchPhase::Moved}}}, {{{0, On::Off, TouchPhase::Stationary}}, 40}},
+     {Platform::Android},
+     true,
+     {{{{0, On::Gas, TouchPhase::Began}}},
+      {{{0, On::Gas, TouchPhase::Stationary}}, 50},
+      {{{0, On::Off, TouchPhase::Moved}}},
+      {{{0, On::Off, TouchPhase::Stationary}}, 40}},
      {false, false, 0.0f, false, std::pair{0.985f, 0.995f}}},
     {"lifting every finger on Android and iPhone releases the gas in the next frame",
-     {Platform::Android, Platform::IPhone}, false,
+     {Platform::Android, Platform::IPhone},
+     false,
      {{{{0, On::Gas, TouchPhase::Began}}}, {{{0, On::Off, TouchPhase::Ended}}}, {{}}},
      {false, false, 0.0f, false}},
     {"lifting every finger on Android and iPhone releases the brake in the next frame",
-     {Platform::Android, Platform::IPhone}, false,
+     {Platform::Android, Platform::IPhone},
+     false,
      {{{{0, On::Brake, TouchPhase::Began}}}, {{{0, On::Off, TouchPhase::Ended}}}, {{}}},
      {false, false, 0.0f, false}},
     {"on another touch platform a latched gas outlives the fingers",
-     {kOtherTouch}, false,
+     {kOtherTouch},
+     false,
      {{{{0, On::Gas, TouchPhase::Began}}}, {{{0, On::Off, TouchPhase::Ended}}}, {{}, 10}},
      {true, false, 0.6f, false}},
-    {"a finger lifted over the gas pad releases it, and its ending touch latches it again while the engine plays",
-     {Platform::Android}, true,
+    {"a finger lifted over the gas pad releases it, and its ending touch latches it again while the engine "
+     "plays",
+     {Platform::Android},
+     true,
      {{{{0, On::Gas, TouchPhase::Began}}}, {{{0, On::Gas, TouchPhase::Ended}}}},
      // Idling has already brought the note from 1.0 to 0.98; two frames on the pad add 0.02.
      {true, false, 0.6f, false, std::pair{0.995f, 1.005f}}},
     {"before the engine sound plays a finger lifted over the gas pad releases it for good",
-     {Platform::Android}, false,
+     {Platform::Android},
+     false,
      {{{{0, On::Gas, TouchPhase::Began}}}, {{{0, On::Gas, TouchPhase::Ended}}}},
      {false, false, 0.0f, false}},
     {"a touch that begins on the brake pad latches the brake and releases the gas",
-     {Platform::Android, kOtherTouch}, false,
-     {{{{0, On::Gas, TouchPhase::Began}}}, {{{0, On::Gas, TouchPhase::Stationary}, {1, On::Brake, TouchPhase::Began}}}},
+     {Platform::Android, kOtherTouch},
+     false,
+     {{{{0, On::Gas, TouchPhase::Began}}},
+      {{{0, On::Gas, TouchPhase::Stationary}, {1, On::Brake, TouchPhase::Began}}}},
      {false, true, 0.0f, true}},
     {"gas beats brake: a finger resting on the gas latches it again in the brake's frame",
-     {Platform::Android}, true,
-     {{{{0, On::Gas, TouchPhase::Began}}}, {{{0, On::Gas, TouchPhase::Stationary}, {1, On::Brake, TouchPhase::Began}}}},
+     {Platform::Android},
+     true,
+     {{{{0, On::Gas, TouchPhase::Began}}},
+      {{{0, On::Gas, TouchPhase::Stationary}, {1, On::Brake, TouchPhase::Began}}}},
      {true, false, 0.6f, false}},
     {"reverse gear: the gear pad flips the gear and its face, gas drives backwards",
-     {Platform::Android}, false,
-     {{{{0, On::Gear, TouchPhase::Began}}}, {{{0, On::Gear, TouchPhase::Ended}}}, {{{0, On::Gas, TouchPhase::Began}}}},
+     {Platform::Android},
+     false,
+     {{{{0, On::Gear, TouchPhase::Began}}},
+      {{{0, On::Gear, TouchPhase::Ended}}},
+      {{{0, On::Gas, TouchPhase::Began}}}},
      {true, false, -0.6f, false, std::nullopt, false}},
 };
 
-void PrintTo(const TouchRow& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const TouchRow& row, std::ostream* os) {
+    *os << row.name;
+}
 
 class TouchPath : public ::testing::TestWithParam<TouchRow> {};
 
@@ -157,7 +181,8 @@ TEST_P(TouchPath, LatchesAndDrives) {
         Fixture f(platform, row.enginePlaying);
         for (const TouchFrame& frame : row.frames) {
             std::vector<engine::Touch> touches;
-            for (const Press& p : frame.touches) touches.push_back(finger(p.finger, pointOn(f.rig, p.on), p.phase));
+            for (const Press& p : frame.touches)
+                touches.push_back(finger(p.finger, pointOn(f.rig, p.on), p.phase));
             f.world.frames(frame.repeat, fingers(touches));
         }
         f.check(row.expect);
@@ -185,7 +210,10 @@ const MouseRow kMouseRows[] = {
      {{On::Gas, true, true, false}, {On::Gas, true, false, false, 9}},
      {true, false, 0.6f, false, std::pair{1.095f, 1.105f}}},
     {"releasing the mouse anywhere but over a pedal keeps the gas",
-     {{On::Gas, true, true, false}, {On::Off, true, false, false}, {On::Off, false, false, true}, {On::Off, false, false, false, 5}},
+     {{On::Gas, true, true, false},
+      {On::Off, true, false, false},
+      {On::Off, false, false, true},
+      {On::Off, false, false, false, 5}},
      {true, false, 0.6f, false}},
     {"releasing the mouse over the gas pad releases the gas",
      {{On::Gas, true, true, false}, {On::Gas, false, false, true}},
@@ -198,7 +226,9 @@ const MouseRow kMouseRows[] = {
      {true, false, -0.6f, false, std::nullopt, false, "GearPad"}},
 };
 
-void PrintTo(const MouseRow& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const MouseRow& row, std::ostream* os) {
+    *os << row.name;
+}
 
 class MousePath : public ::testing::TestWithParam<MouseRow> {};
 
@@ -208,7 +238,8 @@ TEST_P(MousePath, LatchesAndDrives) {
     for (Platform platform : {Platform::EditorMac, Platform::EditorWin, Platform::Linux}) {
         SCOPED_TRACE("platform " + std::to_string(static_cast<int>(platform)));
         Fixture f(platform, false);
-        for (const Click& c : row.frames) f.world.frames(c.repeat, mouse({pointOn(f.rig, c.on), c.held, c.pressed, c.released}));
+        for (const Click& c : row.frames)
+            f.world.frames(c.repeat, mouse({pointOn(f.rig, c.on), c.held, c.pressed, c.released}));
         f.check(row.expect);
     }
 }
@@ -228,10 +259,12 @@ TEST(CarController, FourWheelDriveBrakesAllFourAndLeavesTheFrontMotorAsItWas) {
     ASSERT_TRUE(rig.controller->isFourWheelDrive);
     world.frame(fingers({finger(0, rig.screenOf(rig.gas), TouchPhase::Began)}));
     const float drive = 0.6f * rig.controller->enginePower;
-    for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(rig.wheel(i).motorTorque, drive) << "wheel " << i;
+    for (int i = 0; i < 4; ++i)
+        EXPECT_FLOAT_EQ(rig.wheel(i).motorTorque, drive) << "wheel " << i;
 
     world.frame(fingers({finger(1, rig.screenOf(rig.brake), TouchPhase::Began)}));
-    for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(rig.wheel(i).brakeTorque, 0.5f * rig.body->mass) << "wheel " << i;
+    for (int i = 0; i < 4; ++i)
+        EXPECT_FLOAT_EQ(rig.wheel(i).brakeTorque, 0.5f * rig.body->mass) << "wheel " << i;
     EXPECT_FLOAT_EQ(rig.wheel(0).motorTorque, drive);
     EXPECT_FLOAT_EQ(rig.wheel(1).motorTorque, drive);
     EXPECT_FLOAT_EQ(rig.wheel(2).motorTorque, 0.0f);
@@ -252,7 +285,9 @@ const Suspension kSuspensions[] = {
     {"level paused", [](CarController&) { TimeController::isGamePaused = true; }},
 };
 
-void PrintTo(const Suspension& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const Suspension& row, std::ostream* os) {
+    *os << row.name;
+}
 
 class SuspendedFrame : public ::testing::TestWithParam<Suspension> {};
 
@@ -272,7 +307,8 @@ TEST_P(SuspendedFrame, IgnoresThePadsWhileTheTyresSpin) {
     const float gasTorqueBefore = rig.wheel(2).motorTorque;
 
     std::vector<engine::Quat> before;
-    for (auto* t : rig.tyres) before.push_back(t->transform().localRotation());
+    for (auto* t : rig.tyres)
+        before.push_back(t->transform().localRotation());
     world.frame(fingers({finger(0, rig.screenOf(rig.gas), TouchPhase::Began)}));
 
     EXPECT_FALSE(CarController::apply_gas);
@@ -310,25 +346,37 @@ engine::InputFrame mouseOn(const CarRig& rig, const engine::GameObject* button, 
 
 const ButtonRow kButtonRows[] = {
     {"a touch on the horn sounds it once while StartTheCar is set", Platform::Android, true, true,
-     [](const CarRig& r) { return std::vector{touchBegan(r, r.horn), fingers({})}; }, 1, false, "joyForward"},
+     [](const CarRig& r) {
+         return std::vector{touchBegan(r, r.horn), fingers({})};
+     },
+     1, false, "joyForward"},
     {"the horn is silent on the touch path while StartTheCar is clear", Platform::Android, false, false,
      [](const CarRig& r) { return std::vector{touchBegan(r, r.horn)}; }, 0, false, "joyForward"},
     {"the held mouse sounds the horn every frame while EngineStart is clear", Platform::Linux, false, false,
-     [](const CarRig& r) { return std::vector{mouseOn(r, r.horn, true), mouseOn(r, r.horn, false), mouseOn(r, r.horn, false)}; },
+     [](const CarRig& r) {
+         return std::vector{mouseOn(r, r.horn, true), mouseOn(r, r.horn, false), mouseOn(r, r.horn, false)};
+     },
      3, false, "joyForward"},
     {"the horn is silent on the mouse path while EngineStart is set", Platform::EditorWin, true, true,
      [](const CarRig& r) { return std::vector{mouseOn(r, r.horn, true)}; }, 0, false, "joyForward"},
-    {"a touch on the camera button shows the interior camera, a second one hides it", Platform::Android, false, true,
-     [](const CarRig& r) { return std::vector{touchBegan(r, r.cameraButton), fingers({}), touchBegan(r, r.cameraButton)}; },
+    {"a touch on the camera button shows the interior camera, a second one hides it", Platform::Android,
+     false, true,
+     [](const CarRig& r) {
+         return std::vector{touchBegan(r, r.cameraButton), fingers({}), touchBegan(r, r.cameraButton)};
+     },
      0, false, "joyForward"},
     {"a click on the camera button shows the interior camera", Platform::EditorMac, false, true,
-     [](const CarRig& r) { return std::vector{mouseOn(r, r.cameraButton, true), mouseOn(r, r.cameraButton, false)}; },
+     [](const CarRig& r) {
+         return std::vector{mouseOn(r, r.cameraButton, true), mouseOn(r, r.cameraButton, false)};
+     },
      0, true, "joyForward"},
     {"a touch on the joystick button only swaps its face", Platform::IPhone, false, true,
      [](const CarRig& r) { return std::vector{touchBegan(r, r.joystick)}; }, 0, false, "joyReverse"},
 };
 
-void PrintTo(const ButtonRow& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const ButtonRow& row, std::ostream* os) {
+    *os << row.name;
+}
 
 class Buttons : public ::testing::TestWithParam<ButtonRow> {};
 
@@ -343,7 +391,8 @@ TEST_P(Buttons, HornCameraAndJoystick) {
         rig.controller->StartTheCar = row.startTheCar;
         rig.controller->EngineStart = row.engineStart;
     });
-    for (const engine::InputFrame& f : row.input(rig)) world.frame(f);
+    for (const engine::InputFrame& f : row.input(rig))
+        world.frame(f);
     // The horn plays on the car's first audio source, here the engine note's.
     EXPECT_EQ(rig.car->getComponent<engine::AudioSource>()->oneShotCount(), row.hornShots);
     EXPECT_EQ(rig.interior->activeSelf(), row.interiorShown);
@@ -382,11 +431,13 @@ TEST_P(PadPlacement, MeasuresFromTheRightScreenEdge) {
         EXPECT_NEAR(s.x, static_cast<float>(screen.width) - Utilsss::getX(world.engine, p.fromRight), 0.01f)
             << p.pad->name();
         EXPECT_NEAR(s.z, 3.0f, 1e-4f) << p.pad->name() << " keeps its depth";
-        EXPECT_NEAR(p.pad->transform().localPosition().y, p.localY, 1e-4f) << p.pad->name() << " keeps its height";
+        EXPECT_NEAR(p.pad->transform().localPosition().y, p.localY, 1e-4f)
+            << p.pad->name() << " keeps its height";
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(CarController, PadPlacement, ::testing::Values(Screen{800, 480}, Screen{1280, 720}, Screen{2400, 1080}));
+INSTANTIATE_TEST_SUITE_P(CarController, PadPlacement,
+                         ::testing::Values(Screen{800, 480}, Screen{1280, 720}, Screen{2400, 1080}));
 
 } // namespace
 } // namespace game::testing

@@ -11,15 +11,17 @@
 namespace game::testing {
 
 namespace {
-engine::GameObject& pad(engine::Scene& scene, const std::string& name, engine::Vec2 at, engine::GameObject& camera,
-                        const std::string& sprite) {
+engine::GameObject& pad(engine::Scene& scene, const std::string& name, engine::Vec2 at,
+                        engine::GameObject& camera, const std::string& sprite) {
     engine::GameObject& o = box(scene, name, {at.x, at.y, 3.0f}, {0.5f, 0.5f, 0.1f}, &camera);
     add<engine::SpriteRenderer>(o).sprite.name = sprite;
     return o;
 }
 } // namespace
 
-engine::WheelCollider& CarRig::wheel(int i) const { return *wheels.at(i)->getComponent<engine::WheelCollider>(); }
+engine::WheelCollider& CarRig::wheel(int i) const {
+    return *wheels.at(i)->getComponent<engine::WheelCollider>();
+}
 
 engine::Vec2 CarRig::screenOf(const engine::GameObject* p) const {
     const engine::Vec3 s = padCamera->worldToScreenPoint(p->transform().position());
@@ -34,7 +36,8 @@ CarRig buildCar(engine::Scene& scene, const CarOptions& options) {
     auto& hull = add<engine::BoxCollider>(*rig.car);
     hull.size = {1.8f, 0.8f, 4.0f};
     hull.center = {0.0f, 0.7f, 0.0f};
-    const engine::Vec3 corners[] = {{-0.8f, 0.3f, 1.3f}, {0.8f, 0.3f, 1.3f}, {-0.8f, 0.3f, -1.3f}, {0.8f, 0.3f, -1.3f}};
+    const engine::Vec3 corners[] = {
+        {-0.8f, 0.3f, 1.3f}, {0.8f, 0.3f, 1.3f}, {-0.8f, 0.3f, -1.3f}, {0.8f, 0.3f, -1.3f}};
     for (int i = 0; i < 4; ++i) {
         engine::GameObject& w = object(scene, "Wheel" + std::to_string(i), corners[i], rig.car);
         auto& collider = add<engine::WheelCollider>(w);

@@ -42,8 +42,8 @@ struct CarRig {
 
 struct CarOptions {
     engine::Vec3 position{0.0f, 0.45f, 0.0f}; // metres; the wheels rest on the ground
-    float mass = 1000.0f;                      // kg
-    float enginePower = 500.0f;                // N·m at full throttle
+    float mass = 1000.0f;                     // kg
+    float enginePower = 500.0f;               // N·m at full throttle
 };
 
 // Only builds objects: call it inside DrivingWorld::load.

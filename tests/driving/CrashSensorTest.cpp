@@ -1,5 +1,4 @@
 #include "DrivingWorld.hpp"
-
 #include "driving/bottomRaycast.hpp"
 #include "driving/frontRaycast.hpp"
 #include "driving/leftRaycast.hpp"
@@ -19,12 +18,14 @@ namespace {
 struct Member {
     const char* name;
     CrashSensor& (*attach)(engine::GameObject&);
-    float reach;          // metres
-    engine::Vec3 world;   // the ray's world direction with the vehicle turned 90° to the right
+    float reach;        // metres
+    engine::Vec3 world; // the ray's world direction with the vehicle turned 90° to the right
     bool failsLevel;
 };
 
-template <class T> CrashSensor& attach(engine::GameObject& o) { return add<T>(o); }
+template <class T> CrashSensor& attach(engine::GameObject& o) {
+    return add<T>(o);
+}
 
 // Turned 90° right, the vehicle's forward is world +x and its left is world +z.
 const Member kMembers[] = {
@@ -35,7 +36,9 @@ const Member kMembers[] = {
     {"topRaycas", attach<topRaycas>, 8.0f, {0, 1, 0}, true},
 };
 
-void PrintTo(const Member& m, std::ostream* os) { *os << m.name; }
+void PrintTo(const Member& m, std::ostream* os) {
+    *os << m.name;
+}
 
 // Added to the sensor's position in world axes; read in the vehicle's axes it would
 // send the ray past the obstacle.
@@ -64,7 +67,8 @@ struct Crash {
             body = &add<engine::RigidBody>(*fighter);
             body->useGravity = false;
             add<engine::SphereCollider>(*fighter).radius = 0.3f;
-            for (int i = 0; i < 4; ++i) object(s, "Part" + std::to_string(i), {0, 0, 0}, fighter);
+            for (int i = 0; i < 4; ++i)
+                object(s, "Part" + std::to_string(i), {0, 0, 0}, fighter);
             // One metre out from the vehicle's centre, so the ray starts clear of its collider.
             engine::GameObject& node = object(s, "Sensor", {0, 0, 0}, fighter);
             sensor = &m.attach(node);
@@ -72,7 +76,8 @@ struct Crash {
             sensor->fighter = fighter;
             sensor->frontoffSets = kOffset;
             const engine::Vec3 origin = engine::Vec3(0, 20, 0) + m.world + kOffset;
-            engine::GameObject& obstacle = box(s, "Obstacle", origin + m.world * distance, engine::Vec3(0.5f));
+            engine::GameObject& obstacle =
+                box(s, "Obstacle", origin + m.world * distance, engine::Vec3(0.5f));
             obstacle.setTag(tag);
             if (withEffect) {
                 engine::GameObject& wreck = object(s, "Wreck", {0, -50, 0});

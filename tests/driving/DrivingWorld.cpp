@@ -19,7 +19,9 @@ std::unique_ptr<engine::Scene> CodeScene::build(engine::Engine& engine, int inde
 }
 
 DrivingWorld::DrivingWorld()
-    : services(engine::BuildSettings::load(std::string(HC_SOURCE_DIR) + "/" + engine::BuildSettings::kShippedFile), log),
+    : services(
+          engine::BuildSettings::load(std::string(HC_SOURCE_DIR) + "/" + engine::BuildSettings::kShippedFile),
+          log),
       engine(log, prefs, random, services) {
     engine.setSceneSource(&source);
     engine.addSceneSetup([](engine::Scene& s) { s.addSystem(std::make_unique<engine::PhysicsSystem>(s)); });
@@ -56,14 +58,16 @@ engine::GameObject& object(engine::Scene& scene, const std::string& name, engine
     return o;
 }
 
-engine::GameObject& box(engine::Scene& scene, const std::string& name, engine::Vec3 position, engine::Vec3 size,
-                        engine::GameObject* parent) {
+engine::GameObject& box(engine::Scene& scene, const std::string& name, engine::Vec3 position,
+                        engine::Vec3 size, engine::GameObject* parent) {
     engine::GameObject& o = object(scene, name, position, parent);
     add<engine::BoxCollider>(o).size = size;
     return o;
 }
 
-engine::GameObject& ground(engine::Scene& scene) { return box(scene, "Ground", {0, -0.5f, 0}, {4000, 1, 4000}); }
+engine::GameObject& ground(engine::Scene& scene) {
+    return box(scene, "Ground", {0, -0.5f, 0}, {4000, 1, 4000});
+}
 
 engine::Touch finger(int id, engine::Vec2 at, engine::TouchPhase phase) {
     engine::Touch t;

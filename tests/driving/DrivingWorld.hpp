@@ -20,16 +20,18 @@ namespace game::testing {
 inline constexpr float kFrame = 1.0f / 60.0f; // s
 
 class CodeScene : public engine::SceneSource {
-public:
+  public:
     std::function<void(engine::Scene&)> make;
     std::unique_ptr<engine::Scene> build(engine::Engine& engine, int index) override;
 };
 
 // A fresh run of the app: every class-wide field of the game at its app-start value.
 class FileScene : public engine::SceneSource {
-public:
+  public:
     std::function<std::unique_ptr<engine::Scene>(engine::Engine&, int)> make;
-    std::unique_ptr<engine::Scene> build(engine::Engine& engine, int index) override { return make(engine, index); }
+    std::unique_ptr<engine::Scene> build(engine::Engine& engine, int index) override {
+        return make(engine, index);
+    }
 };
 
 struct DrivingWorld {
@@ -49,9 +51,12 @@ struct DrivingWorld {
     void loadFile(const std::string& name, int index = 16);
     void frame(engine::InputFrame input = {}, float dt = kFrame) { engine.runFrame(dt, std::move(input)); }
     void frames(int n, const engine::InputFrame& input = {}) {
-        for (int i = 0; i < n; ++i) frame(input);
+        for (int i = 0; i < n; ++i)
+            frame(input);
     }
-    void seconds(float s, const engine::InputFrame& input = {}) { frames(static_cast<int>(s / kFrame + 0.5f), input); }
+    void seconds(float s, const engine::InputFrame& input = {}) {
+        frames(static_cast<int>(s / kFrame + 0.5f), input);
+    }
     engine::Scene& scene() { return *engine.scene(); }
     long logCount(const std::string& line) const {
         return std::count(log.lines().begin(), log.lines().end(), line);
@@ -66,8 +71,8 @@ template <class T> T& add(engine::GameObject& o) {
 engine::GameObject& object(engine::Scene& scene, const std::string& name, engine::Vec3 position,
                            engine::GameObject* parent = nullptr);
 // A static box collider.
-engine::GameObject& box(engine::Scene& scene, const std::string& name, engine::Vec3 position, engine::Vec3 size,
-                        engine::GameObject* parent = nullptr);
+engine::GameObject& box(engine::Scene& scene, const std::string& name, engine::Vec3 position,
+                        engine::Vec3 size, engine::GameObject* parent = nullptr);
 // A static floor, its top at y = 0.
 engine::GameObject& ground(engine::Scene& scene);
 

@@ -1,14 +1,13 @@
-#include "DrivingWorld.hpp"
+#include "engine/toolkits/PadVehicle.hpp"
 
+#include "DrivingWorld.hpp"
 #include "engine/components/ImageWidget.hpp"
 #include "engine/physics/Colliders.hpp"
 #include "engine/physics/RigidBody.hpp"
 #include "engine/physics/WheelCollider.hpp"
-#include "engine/toolkits/PadVehicle.hpp"
-
-#include <gtest/gtest.h>
 
 #include <functional>
+#include <gtest/gtest.h>
 
 namespace game::testing {
 namespace {
@@ -40,7 +39,8 @@ struct Van {
             auto& hull = add<engine::BoxCollider>(*van);
             hull.size = {1.9f, 1.6f, 4.6f};
             hull.center = {0.0f, 1.2f, 0.0f};
-            const engine::Vec3 corners[] = {{-0.85f, 0.4f, 1.5f}, {0.85f, 0.4f, 1.5f}, {-0.85f, 0.4f, -1.5f}, {0.85f, 0.4f, -1.5f}};
+            const engine::Vec3 corners[] = {
+                {-0.85f, 0.4f, 1.5f}, {0.85f, 0.4f, 1.5f}, {-0.85f, 0.4f, -1.5f}, {0.85f, 0.4f, -1.5f}};
             for (const engine::Vec3& c : corners) {
                 engine::GameObject& w = object(s, "Wheel", c, van);
                 add<engine::WheelCollider>(w).radius = 0.38f;
@@ -76,7 +76,8 @@ struct Van {
     engine::InputFrame touching(std::initializer_list<const engine::GameObject*> pads) const {
         std::vector<engine::Touch> touches;
         int id = 0;
-        for (const auto* p : pads) touches.push_back(finger(id++, on(p), TouchPhase::Stationary));
+        for (const auto* p : pads)
+            touches.push_back(finger(id++, on(p), TouchPhase::Stationary));
         return fingers(touches);
     }
     float forwardSpeed() const { return glm::dot(body->velocity(), van->transform().forward()); }
@@ -95,13 +96,17 @@ struct HoldRow {
     std::function<engine::InputFrame(const Van&)> input;
 };
 
-void PrintTo(const HoldRow& r, std::ostream* os) { *os << r.name; }
+void PrintTo(const HoldRow& r, std::ostream* os) {
+    *os << r.name;
+}
 
 // Every way of holding the gas pad works it the same.
 const HoldRow kGasHolds[] = {
     {"a finger on the gas pad", Platform::Android, [](const Van& v) { return v.touching({v.race}); }},
     {"the held mouse on the gas pad", Platform::Linux,
-     [](const Van& v) { return mouse({v.on(v.race), true, false, false}); }},
+     [](const Van& v) {
+         return mouse({v.on(v.race), true, false, false});
+     }},
     {"the W key", Platform::Linux, [](const Van&) { return keys({"w"}); }},
     {"the up arrow", Platform::Linux, [](const Van&) { return keys({"up"}); }},
 };
@@ -130,7 +135,8 @@ TEST(PadVehicle, TopsOutAtItsTopSpeedAndBrakesToAStopInAFewLengths) {
     EXPECT_LT(v.forwardSpeed(), v.vehicle->topSpeed + 0.3f);
     const float from = v.van->transform().position().z;
     int frames = 0;
-    for (; frames < 600 && v.forwardSpeed() > 1.0f; ++frames) v.world.frame(v.touching({v.brake}));
+    for (; frames < 600 && v.forwardSpeed() > 1.0f; ++frames)
+        v.world.frame(v.touching({v.brake}));
     const float distance = v.van->transform().position().z - from;
     // About 7.5 m/s²: a firm stop that still reads as a laden van, not a wall.
     EXPECT_GT(distance, 20.0f) << "from 72 km/h";
@@ -183,7 +189,8 @@ TEST(PadVehicle, TheHandbrakeLocksTheRearWheels) {
 
 TEST(PadVehicle, PadsWhoseWidgetIsOffDoNothing) {
     Van v(Platform::Linux);
-    for (auto* p : {v.race, v.brake, v.handbrake, v.left, v.right}) p->getComponent<engine::ImageWidget>()->on = false;
+    for (auto* p : {v.race, v.brake, v.handbrake, v.left, v.right})
+        p->getComponent<engine::ImageWidget>()->on = false;
     v.world.seconds(2.0f, v.touching({v.race, v.right}));
     v.world.seconds(2.0f, keys({"w", "d"}));
     EXPECT_NEAR(v.forwardSpeed(), 0.0f, 0.05f);
@@ -211,19 +218,22 @@ struct PedalRow {
     const char* name;
     bool gas;
     bool brake;
-    float speed;  // m/s, the van's speed when the frame starts
-    bool before;  // rotate before the frame
-    bool after;   // rotate after it
-    int set;      // "a agya...." lines in the frame
-    int cleared;  // "nikal agya...." lines in the frame
+    float speed; // m/s, the van's speed when the frame starts
+    bool before; // rotate before the frame
+    bool after;  // rotate after it
+    int set;     // "a agya...." lines in the frame
+    int cleared; // "nikal agya...." lines in the frame
 };
 
-void PrintTo(const PedalRow& r, std::ostream* os) { *os << r.name; }
+void PrintTo(const PedalRow& r, std::ostream* os) {
+    *os << r.name;
+}
 
 // speed2 is the speed × 3; the gas pedal runs first, the brake pedal last.
 const PedalRow kPedalRows[] = {
     {"gas held at rest: the brake pedal, let go, clears it last", true, false, 0.0f, false, false, 1, 1},
-    {"gas held at speed: the let-go brake pedal leaves it alone above 5", true, false, 3.0f, false, true, 1, 0},
+    {"gas held at speed: the let-go brake pedal leaves it alone above 5", true, false, 3.0f, false, true, 1,
+     0},
     {"brake held at speed", false, true, 3.0f, false, true, 1, 0},
     {"both held", true, true, 0.0f, false, true, 2, 0},
     {"no pedal above 5: the spinners keep going", false, false, 3.0f, true, true, 0, 0},

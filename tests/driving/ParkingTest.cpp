@@ -1,5 +1,4 @@
 #include "DrivingWorld.hpp"
-
 #include "driving/Detection.hpp"
 #include "driving/stopCar.hpp"
 #include "engine/physics/Colliders.hpp"
@@ -36,7 +35,9 @@ const Bay kBays[] = {
     {"the name is compared exactly: a numbered copy", "Parking (1)", 1.0f, false},
 };
 
-void PrintTo(const Bay& b, std::ostream* os) { *os << b.name; }
+void PrintTo(const Bay& b, std::ostream* os) {
+    *os << b.name;
+}
 
 class Parking : public ::testing::TestWithParam<Bay> {};
 
@@ -91,7 +92,9 @@ const Marker kMarkers[] = {
     {"any other name does nothing", "Parkingcube", false},
 };
 
-void PrintTo(const Marker& m, std::ostream* os) { *os << m.name; }
+void PrintTo(const Marker& m, std::ostream* os) {
+    *os << m.name;
+}
 
 class StopCar : public ::testing::TestWithParam<Marker> {};
 

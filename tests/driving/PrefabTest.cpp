@@ -1,5 +1,4 @@
 #include "DrivingWorld.hpp"
-
 #include "driving/CameraSwitchScript.hpp"
 #include "driving/CarController.hpp"
 #include "driving/Rotation.hpp"
@@ -11,9 +10,8 @@
 #include "engine/physics/WheelCollider.hpp"
 #include "engine/toolkits/PadVehicle.hpp"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace game::testing {
 namespace {
@@ -35,7 +33,8 @@ struct CarYard {
     }
     engine::GameObject& find(const std::string& path) { return *world.scene().findPath(path, true); }
     engine::Vec2 onPad(const std::string& name) {
-        const engine::Vec3 s = controller->hcamera->worldToScreenPoint(find("DrivableCar/Controls/PadCamera/" + name).transform().position());
+        const engine::Vec3 s = controller->hcamera->worldToScreenPoint(
+            find("DrivableCar/Controls/PadCamera/" + name).transform().position());
         return {s.x, s.y};
     }
     void tap(engine::Vec2 at) {
@@ -56,18 +55,24 @@ TEST(DrivingPrefabs, TheCarDrivesOnItsGasPadAndSteersWithTheWheel) {
 
     // A second finger turns the wheel counter-clockwise by 60 degrees: 60 / 18 degrees of lock to the left.
     const engine::Vec2 c{110.0f, 100.0f};
-    auto on = [&](float degrees) { return c + 60.0f * engine::Vec2(std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees))); };
-    yard.world.frame(fingers({finger(0, gas, TouchPhase::Stationary), finger(1, on(60.5f), TouchPhase::Began)}));
+    auto on = [&](float degrees) {
+        return c + 60.0f * engine::Vec2(std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees)));
+    };
+    yard.world.frame(
+        fingers({finger(0, gas, TouchPhase::Stationary), finger(1, on(60.5f), TouchPhase::Began)}));
     for (float a : {90.5f, 120.5f, 150.5f})
-        yard.world.frame(fingers({finger(0, gas, TouchPhase::Stationary), finger(1, on(a), TouchPhase::Moved)}));
+        yard.world.frame(
+            fingers({finger(0, gas, TouchPhase::Stationary), finger(1, on(a), TouchPhase::Moved)}));
     EXPECT_FLOAT_EQ(yard.controller->steer, -60.0f / 18.0f);
     const float heading = yard.car->transform().eulerAngles().y;
-    yard.world.seconds(1.0f, fingers({finger(0, gas, TouchPhase::Stationary), finger(1, on(150.5f), TouchPhase::Stationary)}));
+    yard.world.seconds(1.0f, fingers({finger(0, gas, TouchPhase::Stationary),
+                                      finger(1, on(150.5f), TouchPhase::Stationary)}));
     const float turned = std::fmod(yard.car->transform().eulerAngles().y - heading + 540.0f, 360.0f) - 180.0f;
     EXPECT_LT(turned, -3.0f) << "turned left";
     EXPECT_GT(turned, -40.0f);
     const engine::GameObject& disk = yard.find("DrivableCar/Car/WheelFL/Disk");
-    EXPECT_NEAR(disk.transform().localEulerAngles().y, 360.0f - 60.0f / 18.0f, 1e-3f) << "the front disk shows the steering";
+    EXPECT_NEAR(disk.transform().localEulerAngles().y, 360.0f - 60.0f / 18.0f, 1e-3f)
+        << "the front disk shows the steering";
 }
 
 TEST(DrivingPrefabs, TheCarsButtonsWorkThroughTheirCameras) {
@@ -103,16 +108,25 @@ TEST(DrivingPrefabs, TheVanDrivesOnItsPadsAndStandsWhileKinematic) {
     auto* body = van->getComponent<engine::RigidBody>();
     world.seconds(0.5f);
     auto centre = [&](const char* pad) {
-        const engine::Rect r = world.scene().findPath(std::string("PadVan/Pads/") + pad, true)->getComponent<engine::ImageWidget>()->screenRect();
+        const engine::Rect r = world.scene()
+                                   .findPath(std::string("PadVan/Pads/") + pad, true)
+                                   ->getComponent<engine::ImageWidget>()
+                                   ->screenRect();
         return engine::Vec2(r.x + r.width / 2.0f, r.y + r.height / 2.0f);
     };
-    world.seconds(2.0f, fingers({finger(0, centre("race"), TouchPhase::Stationary), finger(1, centre("right"), TouchPhase::Stationary)}));
+    world.seconds(2.0f, fingers({finger(0, centre("race"), TouchPhase::Stationary),
+                                 finger(1, centre("right"), TouchPhase::Stationary)}));
     EXPECT_GT(van->transform().position().z, 3.0f);
     EXPECT_GT(van->transform().position().x, 0.2f) << "turned right";
     engine::Vec3 wheelAt;
     engine::Quat wheelTurn;
-    world.scene().findPath("PadVan/Van/WheelFL", true)->getComponent<engine::WheelCollider>()->getWorldPose(wheelAt, wheelTurn);
-    EXPECT_NEAR(glm::distance(world.scene().findPath("PadVan/Van/WheelFLModel", true)->transform().position(), wheelAt), 0.0f, 1e-4f);
+    world.scene()
+        .findPath("PadVan/Van/WheelFL", true)
+        ->getComponent<engine::WheelCollider>()
+        ->getWorldPose(wheelAt, wheelTurn);
+    EXPECT_NEAR(glm::distance(world.scene().findPath("PadVan/Van/WheelFLModel", true)->transform().position(),
+                              wheelAt),
+                0.0f, 1e-4f);
 
     body->setKinematic(true);
     const engine::Vec3 at = van->transform().position();

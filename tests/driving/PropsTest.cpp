@@ -1,5 +1,4 @@
 #include "DrivingWorld.hpp"
-
 #include "driving/Bullet.hpp"
 #include "driving/DelItSelf.hpp"
 #include "driving/TargetPod.hpp"
@@ -55,7 +54,8 @@ TEST(DelItSelf, RisesATenthOfAMetrePerFrameWhateverTheFrameTime) {
     for (float dt : {1.0f / 60.0f, 1.0f / 15.0f}) {
         Pair p;
         p.build<DelItSelf>({0, 2, 0}, {0, 0, 0});
-        for (int i = 0; i < 10; ++i) p.world.frame({}, dt);
+        for (int i = 0; i < 10; ++i)
+            p.world.frame({}, dt);
         EXPECT_NEAR(p.at().y, 3.0f, 1e-4f) << "frame time " << dt;
     }
 }

@@ -1,13 +1,12 @@
-#include "CarRig.hpp"
-
-#include "driving/CarController.hpp"
 #include "driving/Rotation.hpp"
+
+#include "CarRig.hpp"
+#include "driving/CarController.hpp"
 #include "engine/gui/ImmediateGui.hpp"
 #include "shell/TimeController.hpp"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <optional>
 
 namespace game::testing {
@@ -56,23 +55,39 @@ TEST(Rotation, SizesAndPlacesTheWheelFromTheDesignScreen) {
 struct DragRow {
     const char* name;
     float startTotal;
-    float grab;                 // degrees
-    std::vector<float> drags;   // degrees, in order
-    std::vector<float> totals;  // after each drag
+    float grab;                // degrees
+    std::vector<float> drags;  // degrees, in order
+    std::vector<float> totals; // after each drag
 };
 
 // Samples sit half a degree off whole degrees, so truncation is exact.
 const DragRow kDragRows[] = {
-    {"clockwise through the upper half: each step waits for the next drag", 0.0f, 120.5f, {90.5f, 60.5f, 60.5f}, {0, 30, 60}},
+    {"clockwise through the upper half: each step waits for the next drag",
+     0.0f,
+     120.5f,
+     {90.5f, 60.5f, 60.5f},
+     {0, 30, 60}},
     {"counter-clockwise lowers the total", 0.0f, 60.5f, {90.5f, 120.5f, 120.5f}, {0, -30, -60}},
-    {"the step that crosses the line through the centre on the right adds nothing", 0.0f, 30.5f,
-     {10.5f, -10.5f, -30.5f, -30.5f}, {0, 20, 20, 40}},
-    {"the step from 179 to -179 adds nothing", 0.0f, 170.5f, {179.5f, -179.5f, -170.5f, -170.5f}, {0, -9, -9, -18}},
-    {"each drag clamps to 270 before adding its step, so the total overshoots by one step", 265.0f, 120.5f,
-     {90.5f, 60.5f, 30.5f, 30.5f}, {265, 295, 300, 300}},
+    {"the step that crosses the line through the centre on the right adds nothing",
+     0.0f,
+     30.5f,
+     {10.5f, -10.5f, -30.5f, -30.5f},
+     {0, 20, 20, 40}},
+    {"the step from 179 to -179 adds nothing",
+     0.0f,
+     170.5f,
+     {179.5f, -179.5f, -170.5f, -170.5f},
+     {0, -9, -9, -18}},
+    {"each drag clamps to 270 before adding its step, so the total overshoots by one step",
+     265.0f,
+     120.5f,
+     {90.5f, 60.5f, 30.5f, 30.5f},
+     {265, 295, 300, 300}},
 };
 
-void PrintTo(const DragRow& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const DragRow& row, std::ostream* os) {
+    *os << row.name;
+}
 
 class Drag : public ::testing::TestWithParam<DragRow> {};
 
@@ -138,7 +153,8 @@ TEST_P(ReturnToCentre, StepsBackByFourteenDesignPixelsPerFrame) {
     EXPECT_FLOAT_EQ(r.total, 0.0f) << "from the other side it stops on 0 too";
 }
 
-INSTANTIATE_TEST_SUITE_P(Rotation, ReturnToCentre, ::testing::Values(ReturnRow{800, 14.0f}, ReturnRow{1280, 22.4f}));
+INSTANTIATE_TEST_SUITE_P(Rotation, ReturnToCentre,
+                         ::testing::Values(ReturnRow{800, 14.0f}, ReturnRow{1280, 22.4f}));
 
 struct LetGoRow {
     const char* name;

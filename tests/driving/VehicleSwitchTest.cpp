@@ -1,5 +1,4 @@
 #include "DrivingWorld.hpp"
-
 #include "driving/CarController.hpp"
 #include "driving/Rotation.hpp"
 #include "driving/VehicleController.hpp"
@@ -14,7 +13,6 @@
 #include "engine/toolkits/PadVehicle.hpp"
 
 #include <gtest/gtest.h>
-
 #include <optional>
 
 namespace game::testing {
@@ -56,7 +54,8 @@ struct Site {
     }
     bool controlled(const engine::GameObject* o) const {
         const bool car = o->getComponent<CarController>()->enabled();
-        EXPECT_EQ(o->getComponent<Rotation>()->enabled(), car) << o->name() << ": wheel and controller go together";
+        EXPECT_EQ(o->getComponent<Rotation>()->enabled(), car)
+            << o->name() << ": wheel and controller go together";
         return car;
     }
 };
@@ -68,7 +67,7 @@ TEST(VehicleController, ChangeCarKeepsOnlyTheChosenExcavatorAndHandsTheDumperOve
     } rows[] = {
         {std::nullopt, {true, false, false}}, // no choice stored: excavator 0
         {1, {false, true, false}},
-        {7, {false, false, false}},           // a choice beyond the list keeps none
+        {7, {false, false, false}}, // a choice beyond the list keeps none
     };
     for (const auto& row : rows) {
         SCOPED_TRACE("choice " + std::to_string(row.choice.value_or(-1)));
@@ -76,11 +75,13 @@ TEST(VehicleController, ChangeCarKeepsOnlyTheChosenExcavatorAndHandsTheDumperOve
         site.dumper->getComponent<CarController>()->isForwardGear = false;
         for (int call = 0; call < 2; ++call) {
             site.switcher->ChangeCar();
-            for (int i = 0; i < 3; ++i) EXPECT_EQ(site.controlled(site.excavators[i]), row.kept[i]) << "excavator " << i;
+            for (int i = 0; i < 3; ++i)
+                EXPECT_EQ(site.controlled(site.excavators[i]), row.kept[i]) << "excavator " << i;
             EXPECT_TRUE(site.controlled(site.dumper));
             EXPECT_FALSE(site.dumper->getComponent<engine::RigidBody>()->isKinematic());
             EXPECT_EQ(site.dumperGear->getComponent<engine::SpriteRenderer>()->sprite.name, "gearForward");
-            EXPECT_FALSE(site.dumper->getComponent<CarController>()->isForwardGear) << "Default only changes the face";
+            EXPECT_FALSE(site.dumper->getComponent<CarController>()->isForwardGear)
+                << "Default only changes the face";
             site.dumperGear->getComponent<engine::SpriteRenderer>()->sprite.name = "gearReverse";
         }
     }
@@ -91,7 +92,8 @@ TEST(VehicleController, ApplyBreaksMessagesTheFirstExcavatorThenTheDumper) {
     site.world.log.clear();
     site.switcher->ApplyBreaks(true);
     const std::vector<std::string> expected{"Excavator1 breaks", "Dumper breaks"};
-    EXPECT_EQ(std::vector<std::string>(site.world.log.lines().begin(), site.world.log.lines().end()), expected);
+    EXPECT_EQ(std::vector<std::string>(site.world.log.lines().begin(), site.world.log.lines().end()),
+              expected);
 }
 
 TEST(rotateBikeTyres, SwitchesTheSpinnersWithThePedalFlagAndLogsTheSpeed) {
@@ -113,13 +115,15 @@ TEST(rotateBikeTyres, SwitchesTheSpinnersWithThePedalFlagAndLogsTheSpeed) {
         bool rotate;
         float speed2;
         const char* line;
-    } rows[] = {{true, 7.5f, "speed = 7.5"}, {false, 0.0f, "speed = 0"}, {true, 12.3456789f, "speed = 12.34568"}};
+    } rows[] = {
+        {true, 7.5f, "speed = 7.5"}, {false, 0.0f, "speed = 0"}, {true, 12.3456789f, "speed = 12.34568"}};
     for (const auto& row : rows) {
         engine::PadVehicle::rotate = row.rotate;
         engine::PadVehicle::speed2 = row.speed2;
         world.log.clear();
         world.frame();
-        for (auto* t : tyres) EXPECT_EQ(t->getComponent<tyrerotate>()->enabled(), row.rotate) << t->name();
+        for (auto* t : tyres)
+            EXPECT_EQ(t->getComponent<tyrerotate>()->enabled(), row.rotate) << t->name();
         EXPECT_EQ(world.logCount(row.line), 1) << row.line;
     }
 }
@@ -146,7 +150,8 @@ TEST(FixedSpinners, TurnAFixedAngleEveryFrameWhateverTheFrameTime) {
                 row.attach(*node);
             });
             const engine::Quat start = node->transform().localRotation();
-            for (int i = 0; i < 4; ++i) world.frame({}, dt);
+            for (int i = 0; i < 4; ++i)
+                world.frame({}, dt);
             const engine::Quat expected = start * engine::angleAxis(4.0f * row.degreesPerFrame, row.axis);
             EXPECT_NEAR(glm::abs(glm::dot(node->transform().localRotation(), expected)), 1.0f, 1e-5f)
                 << "about its own axis, frame time " << dt;

@@ -64,8 +64,10 @@ void PadVehicle::update() {
     speed2 = moving ? glm::length(body->velocity()) * 3.0f : 0.0f;
     applyPedalRule(race, padHeld(race, in, {"w", "up"}));
     applyPedalRule(brake, padHeld(brake, in, {"s", "down"}));
-    if (moving) drive(*body, engine().clock().deltaTime());
-    else holdStill();
+    if (moving)
+        drive(*body, engine().clock().deltaTime());
+    else
+        holdStill();
     placeWheelModels();
 }
 
@@ -85,18 +87,22 @@ void PadVehicle::drive(RigidBody& body, float dt) {
     const bool gas = padHeld(race, in, {"w", "up"});
     const bool brakeHeld = padHeld(brake, in, {"s", "down"});
     const bool handbrakeHeld = padHeld(handbrake, in, {"space"});
-    const float steerInput = (padHeld(right, in, {"d", "right"}) ? 1.0f : 0.0f) -
-                             (padHeld(left, in, {"a", "left"}) ? 1.0f : 0.0f);
+    const float steerInput =
+        (padHeld(right, in, {"d", "right"}) ? 1.0f : 0.0f) - (padHeld(left, in, {"a", "left"}) ? 1.0f : 0.0f);
 
     const float forwardSpeed = glm::dot(body.velocity(), transform().forward());
     float throttle = 0.0f;
     float braking = 0.0f;
     if (gas) {
-        if (forwardSpeed < -kStandstill) braking = brakeTorque;
-        else throttle = std::clamp((topSpeed - forwardSpeed) / (0.2f * topSpeed), 0.0f, 1.0f);
+        if (forwardSpeed < -kStandstill)
+            braking = brakeTorque;
+        else
+            throttle = std::clamp((topSpeed - forwardSpeed) / (0.2f * topSpeed), 0.0f, 1.0f);
     } else if (brakeHeld) {
-        if (forwardSpeed > kStandstill) braking = brakeTorque;
-        else throttle = -std::clamp((reverseSpeed + forwardSpeed) / (0.2f * reverseSpeed), 0.0f, 1.0f);
+        if (forwardSpeed > kStandstill)
+            braking = brakeTorque;
+        else
+            throttle = -std::clamp((reverseSpeed + forwardSpeed) / (0.2f * reverseSpeed), 0.0f, 1.0f);
     } else {
         braking = coastTorque;
     }

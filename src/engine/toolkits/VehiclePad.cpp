@@ -7,7 +7,9 @@
 namespace engine {
 
 namespace {
-bool fingerDown(const Touch& t) { return t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled; }
+bool fingerDown(const Touch& t) {
+    return t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled;
+}
 } // namespace
 
 bool padHeld(const GameObject* pad, const Input& input, std::initializer_list<std::string_view> keys) {

@@ -5,6 +5,8 @@
 
 namespace engine {
 
-void registerVehicleToolkit(ComponentRegistry& registry) { registry.add<PadVehicle>(); }
+void registerVehicleToolkit(ComponentRegistry& registry) {
+    registry.add<PadVehicle>();
+}
 
 } // namespace engine
