@@ -4,6 +4,7 @@
 #include "app/EngineScenarioHost.hpp"
 #include "app/GameRuntime.hpp"
 #include "app/PlayRecorder.hpp"
+#include "app/StoreWriteLoop.hpp"
 #include "app/UnlockAll.hpp"
 #include "app/WindowRun.hpp"
 #include "app/scenario/ScenarioRunner.hpp"
@@ -36,6 +37,7 @@ int play(const char* argv0, const PlayOptions& options) {
     if (!made) return 1;
     GameRuntime& runtime = *made;
     runtime.log().setTerminalEcho(options.logToTerminal);
+    if (options.storeWriteLoop) runStoreWriteLoop(runtime);
     if (options.unlockAll && !unlockAllLevels(runtime.prefs(), std::cin, std::cout)) return 1;
     // The window goes first: the game sees its screen size before anything records or loads.
     std::unique_ptr<WindowRun> window;

@@ -18,6 +18,8 @@ int main(int argc, char** argv) {
     cli.add_option("--screenshot", play.screenshot, "After --frames, save a PNG of the window");
     cli.add_option("--record", play.record, "Write the play to this scenario file, which replays it headless");
     cli.add_flag("--unlock-all", play.unlockAll, "For testers: open every level in the stored progress (asks first)");
+    // Hidden: only the kill test starts the game this way.
+    cli.add_flag("--store-write-loop", play.storeWriteLoop, "Store progress, cash and a setting until killed")->group("");
 
     std::vector<std::string> scenarioFiles;
     bool showScenario = false;
