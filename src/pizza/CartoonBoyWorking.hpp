@@ -19,11 +19,11 @@ public:
     engine::GameObject* drivecar = nullptr;           // first get-in trigger ("DriveCar")
     engine::GameObject* drivecar2 = nullptr;          // second get-in trigger ("DriveCar (1)")
     engine::GameObject* destination = nullptr;        // first drive-to goal of the van
-    engine::GameObject* race = nullptr;               // the van's pads, each an image widget
-    engine::GameObject* brake = nullptr;
-    engine::GameObject* handbrake = nullptr;
-    engine::GameObject* left = nullptr;
-    engine::GameObject* right = nullptr;
+    engine::GameObject* race = nullptr;               // the van's gas pad (an image widget)
+    engine::GameObject* brake = nullptr;              // brake pad (an image widget)
+    engine::GameObject* handbrake = nullptr;          // handbrake pad (an image widget)
+    engine::GameObject* left = nullptr;               // steer-left pad (an image widget)
+    engine::GameObject* right = nullptr;              // steer-right pad (an image widget)
     engine::GameObject* joystick = nullptr;           // the on-screen walking joystick
     engine::GameObject* boy = nullptr;                // the boy himself (his animation player holds "idle")
     engine::GameObject* maincamera = nullptr;         // main camera object: a camera and the GameDialogs

@@ -152,12 +152,10 @@ void PizzaCarWorking::setPads(bool on) {
     for (engine::GameObject* pad : {race, brake, handbrake, left, right}) setWidget(pad, on);
 }
 
-void PizzaCarWorking::makeCarKinematic() { setKinematic(car, true); }
-
 void PizzaCarWorking::getOut() {
     placeAt(boy, boypos);
     show(boy);
-    makeCarKinematic();
+    setKinematic(car, true);
     setPads(false);
     show(joystick);
     hide(carcamera);
@@ -233,7 +231,7 @@ engine::Sequence PizzaCarWorking::LevelFail() {
     hide(outofcarbtn);
     setPads(false);
     hide(joystick);
-    makeCarKinematic();
+    setKinematic(car, true);
     hide(lifes);
     co_await engine::waitGameSeconds(4.0);
     if (GameDialogs* dialogs = dialogsOn(maincamera)) dialogs->Dia_Failed();

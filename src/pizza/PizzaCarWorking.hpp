@@ -36,22 +36,22 @@ public:
     engine::GameObject* destination = nullptr;  // the first drive-to goal
     engine::GameObject* destination4 = nullptr; // the second drive-to goal
     engine::GameObject* drivecar1 = nullptr;    // second get-in trigger ("DriveCar (1)")
-    engine::GameObject* life1 = nullptr;        // life icons: life5 goes first, life1 last
-    engine::GameObject* life2 = nullptr;
-    engine::GameObject* life3 = nullptr;
-    engine::GameObject* life4 = nullptr;
-    engine::GameObject* life5 = nullptr;
+    engine::GameObject* life1 = nullptr;        // life icon, hidden by the fifth damaging contact
+    engine::GameObject* life2 = nullptr;        // life icon, hidden by the fourth
+    engine::GameObject* life3 = nullptr;        // life icon, hidden by the third
+    engine::GameObject* life4 = nullptr;        // life icon, hidden by the second
+    engine::GameObject* life5 = nullptr;        // life icon, hidden by the first
     engine::GameObject* lifes = nullptr;        // the panel of the life icons, shown while driving
-    engine::GameObject* tc1 = nullptr;          // the ten traffic cars, each with a CharterScript
-    engine::GameObject* tc2 = nullptr;
-    engine::GameObject* tc3 = nullptr;
-    engine::GameObject* tc4 = nullptr;
-    engine::GameObject* tc5 = nullptr;
-    engine::GameObject* tc6 = nullptr;
-    engine::GameObject* tc7 = nullptr;
-    engine::GameObject* tc8 = nullptr;
-    engine::GameObject* tc9 = nullptr;
-    engine::GameObject* tc10 = nullptr;
+    engine::GameObject* tc1 = nullptr;          // path follower restarted 5 s after a hit on "CarBlue (2)"
+    engine::GameObject* tc2 = nullptr;          // path follower restarted 5 s after a hit on "CarBlue (1)"
+    engine::GameObject* tc3 = nullptr;          // path follower restarted 5 s after a hit on "Car Yellow (1)"
+    engine::GameObject* tc4 = nullptr;          // path follower restarted 5 s after a hit on "Car Red (1)"
+    engine::GameObject* tc5 = nullptr;          // path follower restarted 5 s after a hit on "Car Purple (1)"
+    engine::GameObject* tc6 = nullptr;          // path follower restarted 5 s after a hit on "Car Purple (2)"
+    engine::GameObject* tc7 = nullptr;          // path follower restarted 5 s after a hit on "CarBlue"
+    engine::GameObject* tc8 = nullptr;          // path follower restarted 5 s after a hit on "Car Yellow"
+    engine::GameObject* tc9 = nullptr;          // path follower restarted 5 s after a hit on "Car Red"
+    engine::GameObject* tc10 = nullptr;         // path follower restarted 5 s after a hit on "Car Purple"
     engine::AudioClip hitsound;                 // sound of hitting a pedestrian
     int lifecount = 0;                          // damaging contacts so far
 
@@ -72,7 +72,6 @@ private:
     void arriveSecond(engine::GameObject& goal);
     void hitPedestrian(engine::GameObject& pedestrian);
     void setPads(bool on);
-    void makeCarKinematic();
 
     bool levelFailStarted_ = false; // the five-hits failure runs once
 };

@@ -19,13 +19,13 @@ public:
     engine::GameObject* arrowcar = nullptr;         // guide arrow of the drive
     engine::GameObject* character = nullptr;        // the walking character's visible model
     engine::GameObject* charactersit = nullptr;     // the character seated in the car
-    engine::GameObject* gas = nullptr;              // the car's pads, each an image widget
-    engine::GameObject* brake = nullptr;
-    engine::GameObject* handbrake = nullptr;
+    engine::GameObject* gas = nullptr;              // the car's gas pad (an image widget)
+    engine::GameObject* brake = nullptr;            // brake pad (an image widget)
+    engine::GameObject* handbrake = nullptr;        // handbrake pad (an image widget)
     engine::GameObject* kkmh = nullptr;             // the speed read-out
     engine::GameObject* rpm = nullptr;              // the engine-speed read-out
-    engine::GameObject* right = nullptr;            // steer pads, image widgets
-    engine::GameObject* left = nullptr;
+    engine::GameObject* right = nullptr;            // steer-right pad (an image widget)
+    engine::GameObject* left = nullptr;             // steer-left pad (an image widget)
     engine::GameObject* carcontrol = nullptr;       // the car's control object
 
     void onTriggerEnter(engine::Collider& other) override;
