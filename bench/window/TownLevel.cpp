@@ -62,7 +62,8 @@ void car(Scene& s, Vec3 at, Vec4 paint) {
     prim(s, &c, "box", {0, 1.3f, -0.2f}, {1.6f, 0.6f, 2}, {0.7f, 0.85f, 0.95f, 1});
     for (const float x : {-0.9f, 0.9f})
         for (const float z : {-1.3f, 1.3f}) {
-            GameObject& wheel = prim(s, &c, "cylinder", {x, 0.35f, z}, {0.7f, 0.15f, 0.7f}, {0.1f, 0.1f, 0.1f, 1});
+            GameObject& wheel =
+                prim(s, &c, "cylinder", {x, 0.35f, z}, {0.7f, 0.15f, 0.7f}, {0.1f, 0.1f, 0.1f, 1});
             wheel.transform().setLocalEulerAngles({0, 0, 90});
         }
 }
@@ -98,8 +99,10 @@ void buildTownLevel(Scene& s) {
         prim(s, &tree, "cylinder", {0, 1, 0}, {0.4f, 1, 0.4f}, {0.45f, 0.3f, 0.15f, 1});
         prim(s, &tree, "sphere", {0, 3, 0}, {2.5f, 2.5f, 2.5f}, {0.2f, 0.55f, 0.2f, 1});
     }
-    const Vec4 paints[] = {{0.8f, 0.1f, 0.1f, 1}, {0.1f, 0.3f, 0.8f, 1}, {0.95f, 0.8f, 0.1f, 1}, {0.9f, 0.9f, 0.9f, 1}};
-    for (int i = 0; i < 8; ++i) car(s, {(i % 2 ? 6.0f : -6.0f), 0, -70.0f + 18.0f * static_cast<float>(i)}, paints[i % 4]);
+    const Vec4 paints[] = {
+        {0.8f, 0.1f, 0.1f, 1}, {0.1f, 0.3f, 0.8f, 1}, {0.95f, 0.8f, 0.1f, 1}, {0.9f, 0.9f, 0.9f, 1}};
+    for (int i = 0; i < 8; ++i)
+        car(s, {(i % 2 ? 6.0f : -6.0f), 0, -70.0f + 18.0f * static_cast<float>(i)}, paints[i % 4]);
     for (int i = 0; i < 10; ++i) { // people on the pavements
         GameObject& person = s.createObject("person");
         person.transform().setPosition({(i % 2 ? 8.5f : -8.5f), 0, -60.0f + 13.0f * static_cast<float>(i)});
@@ -147,10 +150,12 @@ void buildTownLevel(Scene& s) {
     widget(s, "top-right", {-40, -40, 56, 56}, "button");
     widget(s, "bottom-left", {60, 60, 80, 80}, "joystickBase");
     widget(s, "bottom-left", {150, 60, 80, 80}, "joystickBase");
-    for (int i = 0; i < 3; ++i) widget(s, "bottom-right", {-60.0f - 90.0f * static_cast<float>(i), 60, 80, 80}, "joystickKnob");
-    for (const auto& [anchor, rect, words] : {std::tuple{"top-left", Vec4(120, -30, 160, 40), "$ 1250"},
-                                              std::tuple{"top", Vec4(0, -30, 150, 40), "02:30"},
-                                              std::tuple{"center", Vec4(0, 150, 500, 60), "DELIVER THE PIZZA"}}) {
+    for (int i = 0; i < 3; ++i)
+        widget(s, "bottom-right", {-60.0f - 90.0f * static_cast<float>(i), 60, 80, 80}, "joystickKnob");
+    for (const auto& [anchor, rect, words] :
+         {std::tuple{"top-left", Vec4(120, -30, 160, 40), "$ 1250"},
+          std::tuple{"top", Vec4(0, -30, 150, 40), "02:30"},
+          std::tuple{"center", Vec4(0, 150, 500, 60), "DELIVER THE PIZZA"}}) {
         auto& text = add<UiText>(s.createObject(words));
         text.anchor = anchor;
         text.rect = rect;

@@ -5,7 +5,6 @@
 
 #include "../../tests/engine/core/TestEngine.hpp"
 #include "TownLevel.hpp"
-
 #include "app/WindowDevices.hpp"
 #include "app/WindowPresenter.hpp"
 #include "engine/components/MeshRenderer.hpp"
@@ -34,7 +33,8 @@ void reportPercentiles(benchmark::State& state, std::vector<double> frameMs) {
     if (frameMs.empty()) return;
     std::sort(frameMs.begin(), frameMs.end());
     const auto percentile = [&frameMs](double p) {
-        return frameMs[std::min(frameMs.size() - 1, static_cast<std::size_t>(p * static_cast<double>(frameMs.size())))];
+        return frameMs[std::min(frameMs.size() - 1,
+                                static_cast<std::size_t>(p * static_cast<double>(frameMs.size())))];
     };
     state.counters["median_ms"] = percentile(0.5);
     state.counters["p99_ms"] = percentile(0.99);
@@ -60,7 +60,8 @@ void BM_TownInWindow(benchmark::State& state) {
         const auto begin = std::chrono::steady_clock::now();
         t.engine.runFrame(kFrameTime, {});
         glFinish(); // the frame is done when the driver has drawn it, not when it was handed over
-        frameMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
+        frameMs.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
     }
     reportPercentiles(state, std::move(frameMs));
 }
@@ -73,7 +74,8 @@ void BM_TownHeadless(benchmark::State& state) {
     for (auto _ : state) {
         const auto begin = std::chrono::steady_clock::now();
         t.engine.runFrame(kFrameTime, {});
-        frameMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
+        frameMs.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
     }
     reportPercentiles(state, std::move(frameMs));
 }

@@ -18,7 +18,9 @@ WindowRun::WindowRun(GameRuntime& runtime, const PlayOptions&) : runtime_(runtim
 
 WindowRun::~WindowRun() = default;
 
-int WindowRun::play(const FrameObserver&) { return 1; }
+int WindowRun::play(const FrameObserver&) {
+    return 1;
+}
 
 int showScenarios(const std::filesystem::path& dataDir, const std::vector<std::string>& files) {
     std::cerr << "harlow-courier: this build has no window; replaying headless\n";

@@ -20,7 +20,9 @@ const engine::render::ImageView* WindowDevices::catalogImage(std::string_view na
     const engine::assets::Image* image = engine::assets::Catalog::builtIn().image(name);
     if (image == nullptr) return nullptr;
     // Catalog entries live as long as the program, so a view of their pixels is enough.
-    return &images_.emplace(std::string(name), engine::render::ImageView{image->width, image->height, image->rgba.data()})
+    return &images_
+                .emplace(std::string(name),
+                         engine::render::ImageView{image->width, image->height, image->rgba.data()})
                 .first->second;
 }
 

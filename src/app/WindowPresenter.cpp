@@ -26,7 +26,8 @@ void WindowPresenter::present(engine::Scene& scene) {
     if (replay_) followReplayWindow(engine);
     if (closed_) return;
     const glm::ivec2 drawable = devices_.window().drawableSize();
-    const engine::Vec2 screen(static_cast<float>(engine.screenWidth()), static_cast<float>(engine.screenHeight()));
+    const engine::Vec2 screen(static_cast<float>(engine.screenWidth()),
+                              static_cast<float>(engine.screenHeight()));
 
     engine::render::buildFrame(scene, frame_);
     shake_.apply(frame_, engine.clock().unscaledDeltaTime());

@@ -7,8 +7,8 @@
 #include "app/scenario/ScenarioRunner.hpp"
 #include "engine/input/SdlDevices.hpp"
 #include "engine/input/SdlInput.hpp"
-#include "engine/platform/PlatformServices.hpp"
 #include "engine/platform/Paths.hpp"
+#include "engine/platform/PlatformServices.hpp"
 
 #include <SDL.h>
 #include <algorithm>
@@ -139,7 +139,8 @@ int WindowRun::play(const FrameObserver& observer) {
         if (e.type == SDL_WINDOWEVENT) handleWindowEvent(e.window, p.minimised, p.unfocused);
         if (e.type == SDL_APP_WILLENTERBACKGROUND) p.background = true;
         if (e.type == SDL_APP_DIDENTERFOREGROUND) p.background = false;
-        if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.sym == SDLK_F11 && !window.toggleFullscreen())
+        if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.sym == SDLK_F11 &&
+            !window.toggleFullscreen())
             engine.log().write(std::string("Cannot switch full screen: ") + SDL_GetError());
         if (p.suspended() != wasSuspended) {
             // Keys and fingers held when the window went away would never come up.
@@ -155,7 +156,8 @@ int WindowRun::play(const FrameObserver& observer) {
         const glm::ivec2 drawable = window.drawableSize();
         p.input.setScreen(window.windowSize(), drawable);
         SDL_Event event;
-        while (SDL_PollEvent(&event)) handle(event);
+        while (SDL_PollEvent(&event))
+            handle(event);
         if (p.closed || p.quit->requested()) break;
         if (p.suspended()) {
             // A suspended phone app runs no frames; neither does a hidden window.
@@ -165,8 +167,9 @@ int WindowRun::play(const FrameObserver& observer) {
         }
         engine.setScreenSize(drawable.x, drawable.y);
         const Clock::time_point now = Clock::now();
-        const float dt = measured ? std::min(std::chrono::duration<float>(now - last).count(), kLongestFrameTime)
-                                  : kFirstFrameTime;
+        const float dt = measured
+                             ? std::min(std::chrono::duration<float>(now - last).count(), kLongestFrameTime)
+                             : kFirstFrameTime;
         last = now;
         measured = true;
 

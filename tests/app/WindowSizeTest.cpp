@@ -12,13 +12,14 @@ TEST(WindowSize, ReadsWidthByHeight) {
 }
 
 TEST(WindowSize, RefusesAnythingElseAndSaysWhatItGot) {
-    for (const char* bad : {"", "1280", "1280x", "x768", "0x768", "1280x-5", "12a0x768", "1280x768x2", " 1280x768",
-                            "1280 x 768", "99999999999x768"}) {
+    for (const char* bad : {"", "1280", "1280x", "x768", "0x768", "1280x-5", "12a0x768", "1280x768x2",
+                            " 1280x768", "1280 x 768", "99999999999x768"}) {
         try {
             parseWindowSize(bad);
             ADD_FAILURE() << "accepted \"" << bad << "\"";
         } catch (const std::invalid_argument& e) {
-            EXPECT_NE(std::string(e.what()).find(std::string("\"") + bad + "\""), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(std::string("\"") + bad + "\""), std::string::npos)
+                << e.what();
         }
     }
 }

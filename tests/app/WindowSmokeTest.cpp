@@ -3,8 +3,6 @@
 // CI runs the tests under xvfb-run.
 
 #define STB_IMAGE_IMPLEMENTATION
-#include <stb_image.h>
-
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -13,6 +11,7 @@
 #include <map>
 #include <spawn.h>
 #include <sstream>
+#include <stb_image.h>
 #include <string>
 #include <sys/wait.h>
 #include <vector>
@@ -65,14 +64,17 @@ class WindowSmoke : public ::testing::Test {
         env["XDG_STATE_HOME"] = (dir_ / "state").string();
         env["XDG_DATA_HOME"] = (dir_ / "data").string();
         std::vector<std::string> envStrings;
-        for (const auto& [k, v] : env) envStrings.push_back(k + "=" + v);
+        for (const auto& [k, v] : env)
+            envStrings.push_back(k + "=" + v);
         std::vector<char*> envp;
-        for (std::string& s : envStrings) envp.push_back(s.data());
+        for (std::string& s : envStrings)
+            envp.push_back(s.data());
         envp.push_back(nullptr);
 
         args.insert(args.begin(), HC_GAME);
         std::vector<char*> argv;
-        for (std::string& a : args) argv.push_back(a.data());
+        for (std::string& a : args)
+            argv.push_back(a.data());
         argv.push_back(nullptr);
         pid_t pid = 0;
         if (posix_spawn(&pid, HC_GAME, nullptr, nullptr, argv.data(), envp.data()) != 0) return -1;
@@ -88,7 +90,8 @@ class WindowSmoke : public ::testing::Test {
     }
     Picture screenshot(int scene) {
         const fs::path file = dir_ / ("scene" + std::to_string(scene) + ".png");
-        EXPECT_EQ(run({"--scene", std::to_string(scene), "--frames", "120", "--screenshot", file.string()}), 0)
+        EXPECT_EQ(run({"--scene", std::to_string(scene), "--frames", "120", "--screenshot", file.string()}),
+                  0)
             << logText();
         return load(file);
     }
@@ -101,9 +104,11 @@ void expectAPicture(const Picture& p, const char* what) {
     ASSERT_EQ(p.width, 1280) << what;
     ASSERT_EQ(p.height, 768) << what;
     std::map<std::uint32_t, int> counts;
-    for (std::uint32_t px : p.pixels) ++counts[px];
+    for (std::uint32_t px : p.pixels)
+        ++counts[px];
     int commonest = 0;
-    for (const auto& [colour, n] : counts) commonest = std::max(commonest, n);
+    for (const auto& [colour, n] : counts)
+        commonest = std::max(commonest, n);
     EXPECT_GT(counts.size(), 200u) << what;
     EXPECT_LT(commonest, static_cast<int>(p.pixels.size()) / 2) << what;
 }
@@ -122,8 +127,8 @@ TEST_F(WindowSmoke, PlaysSilentWithoutASoundDevice) {
         const char* sound; // what the log says of the sound
     };
     const Case cases[] = {
-        {"null", "Sound: sound device"},                    // OpenAL's output to nowhere
-        {"none-such", "Sound: silent: no sound device"},    // no device at all
+        {"null", "Sound: sound device"},                 // OpenAL's output to nowhere
+        {"none-such", "Sound: silent: no sound device"}, // no device at all
     };
     for (const Case& c : cases) {
         EXPECT_EQ(run({"--scene", "3", "--frames", "60"}, c.drivers), 0) << c.drivers;

@@ -37,10 +37,13 @@ SourceSettings settingsOf(const AudioSource& source) {
 
 } // namespace
 
-SoundMirror::~SoundMirror() { forgetSources(); }
+SoundMirror::~SoundMirror() {
+    forgetSources();
+}
 
 void SoundMirror::forgetSources() {
-    for (const auto& [component, mirror] : mirrors_) device_.destroySource(mirror.id);
+    for (const auto& [component, mirror] : mirrors_)
+        device_.destroySource(mirror.id);
     mirrors_.clear();
 }
 
@@ -58,7 +61,8 @@ bool SoundMirror::ensureClip(const std::string& name, Scene& scene) {
     if (device_.clipLength(name)) return true;
     const assets::Sound* sound = assets::Catalog::builtIn().sound(name);
     if (sound == nullptr) {
-        if (missingClips_.insert(name).second) scene.engine().log().write("No sound named \"" + name + "\" to play");
+        if (missingClips_.insert(name).second)
+            scene.engine().log().write("No sound named \"" + name + "\" to play");
         return false;
     }
     device_.loadClip(name, sound->samples, sound->sampleRate);
@@ -68,8 +72,10 @@ bool SoundMirror::ensureClip(const std::string& name, Scene& scene) {
 void SoundMirror::follow(const AudioSource& source, Mirror& mirror, std::uint64_t frame, Scene& scene) {
     if (source.clip.name != mirror.clip) {
         mirror.clip = source.clip.name;
-        if (!mirror.clip.empty() && ensureClip(mirror.clip, scene)) device_.setClip(mirror.id, mirror.clip);
-        else device_.setClip(mirror.id, {});
+        if (!mirror.clip.empty() && ensureClip(mirror.clip, scene))
+            device_.setClip(mirror.id, mirror.clip);
+        else
+            device_.setClip(mirror.id, {});
     }
     const SourceSettings settings = settingsOf(source);
     device_.update(mirror.id, settings);
@@ -104,7 +110,8 @@ void SoundMirror::sync(Scene& scene) {
         forgetSources();
         scene.addSystem(std::make_unique<MirroredScene>());
     }
-    for (auto& [component, mirror] : mirrors_) mirror.seen = false;
+    for (auto& [component, mirror] : mirrors_)
+        mirror.seen = false;
     for (const Component* component : scene.componentsInOrder()) {
         if (&component->type() != &componentType<AudioSource>()) continue;
         if (!component->isActiveAndEnabled() || component->gameObject().isDestroyRequested()) continue;

@@ -48,11 +48,11 @@ class SoundMirror {
   private:
     struct Mirror {
         SourceId id = 0;
-        std::string clip;                   // the clip the device source holds
-        std::uint64_t playCount = 0;        // the component's play count last seen
-        bool playing = false;               // the component played at the last sync
-        std::uint64_t oneShotFrame = 0;     // frame whose one-shots were played last
-        bool seen = false;                  // met in this sync
+        std::string clip;               // the clip the device source holds
+        std::uint64_t playCount = 0;    // the component's play count last seen
+        bool playing = false;           // the component played at the last sync
+        std::uint64_t oneShotFrame = 0; // frame whose one-shots were played last
+        bool seen = false;              // met in this sync
     };
 
     void follow(const AudioSource& source, Mirror& mirror, std::uint64_t frame, Scene& scene);

@@ -29,7 +29,8 @@ void drawCloseButton(const ScreenSpace& space, const engine::Rect& r, bool held,
 
 } // namespace
 
-void drawHouseAds(const HouseAds& ui, const AdService& ads, Vec2 screen, render::TextureCache& textures, ImDrawList& list) {
+void drawHouseAds(const HouseAds& ui, const AdService& ads, Vec2 screen, render::TextureCache& textures,
+                  ImDrawList& list) {
     const ScreenSpace space = ScreenSpace::current(screen.y);
     const HouseAdLayout layout = HouseAds::layout(ads, screen);
     for (const HouseAdLayout::Banner& banner : layout.banners) {

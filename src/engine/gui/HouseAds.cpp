@@ -36,7 +36,8 @@ HouseAdLayout HouseAds::layout(const AdService& ads, Vec2 screen) {
     HouseAdLayout out;
     for (const BannerView& view : ads.shownBanners()) {
         // Top left is the only place the game asks for.
-        const Vec2 size = Vec2(static_cast<float>(view.size.width), static_cast<float>(view.size.height)) * scale;
+        const Vec2 size =
+            Vec2(static_cast<float>(view.size.width), static_cast<float>(view.size.height)) * scale;
         out.banners.push_back({view.handle, {0.0f, screen.y - size.y, size.x, size.y}});
     }
     if (ads.showingInterstitial()) {
@@ -46,8 +47,8 @@ HouseAdLayout HouseAds::layout(const AdService& ads, Vec2 screen) {
         const float side = kCloseSize * fit;
         const float inset = kCloseInset * fit;
         out.interstitial = picture;
-        out.closeButton = engine::Rect{picture.x + picture.width - inset - side, picture.y + picture.height - inset - side,
-                               side, side};
+        out.closeButton = engine::Rect{picture.x + picture.width - inset - side,
+                                       picture.y + picture.height - inset - side, side, side};
     }
     return out;
 }

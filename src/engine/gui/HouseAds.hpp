@@ -20,7 +20,7 @@ struct HouseAdLayout {
         BannerHandle handle;
         engine::Rect rect;
     };
-    std::vector<Banner> banners;      // shown banners, oldest first (drawn in that order)
+    std::vector<Banner> banners;              // shown banners, oldest first (drawn in that order)
     std::optional<engine::Rect> interstitial; // the showing interstitial's picture, letterboxed
     std::optional<engine::Rect> closeButton;  // its close button, over the picture's top right
 };

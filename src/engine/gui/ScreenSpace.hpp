@@ -10,7 +10,7 @@ namespace engine::gui {
 // bottom left; ImGui draws in points from the top left. High-DPI screens have more
 // than one pixel per point.
 struct ScreenSpace {
-    float height = 0.0f;              // drawable pixels
+    float height = 0.0f; // drawable pixels
     ImVec2 pixelsPerPoint{1.0f, 1.0f};
 
     // For the ImGui frame being built.

@@ -8,7 +8,8 @@ namespace engine::gui {
 
 UiFonts::UiFonts() {
     if (ImGui::GetCurrentContext() == nullptr)
-        throw std::logic_error("UI fonts made before the GUI backend: there is no ImGui context to add them to");
+        throw std::logic_error(
+            "UI fonts made before the GUI backend: there is no ImGui context to add them to");
     ImGuiIO& io = ImGui::GetIO();
     std::error_code missing;
     systemFace_ = std::filesystem::is_regular_file(kFaceFile, missing);

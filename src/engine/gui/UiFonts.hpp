@@ -15,7 +15,7 @@ class UiFonts {
   public:
     static constexpr const char* kFaceFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
     static constexpr float kSizes[] = {16.0f, 26.0f, 42.0f, 68.0f}; // baked heights (pixels)
-    static constexpr float kDefaultSize = 16.0f; // the GUI's own labels (pixels)
+    static constexpr float kDefaultSize = 16.0f;                    // the GUI's own labels (pixels)
 
     // Adds the faces to the current ImGui context's atlas and makes the smallest the
     // default. Call once after the GUI backend starts and before its first frame.

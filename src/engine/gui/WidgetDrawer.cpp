@@ -56,7 +56,8 @@ void drawPicture(const Context& c, const engine::Rect& r, const std::string& nam
     const glm::ivec2 size = image ? glm::ivec2(image->width, image->height) : glm::ivec2(0);
     const float edge = c.space.points(static_cast<float>(border) / kPicturePixelsPerDesignPixel * c.scale);
     for (const SliceQuad& piece : nineSlice(target, size, border, edge)) {
-        c.list.AddImage(id, {piece.rect.x, piece.rect.y}, {piece.rect.x + piece.rect.width, piece.rect.y + piece.rect.height},
+        c.list.AddImage(id, {piece.rect.x, piece.rect.y},
+                        {piece.rect.x + piece.rect.width, piece.rect.y + piece.rect.height},
                         {piece.uv0.x, piece.uv0.y}, {piece.uv1.x, piece.uv1.y}, color);
     }
 }
@@ -69,10 +70,13 @@ void drawImage(const Context& c, const ImageWidget& widget) {
     const UiButton* button = widget.gameObject().getComponent<UiButton>();
     if (button && button->isActiveAndEnabled() && button->isPressed()) {
         tint *= button->pressedTint;
-        if (!picture.empty() && assets::Catalog::builtIn().hasImage(picture + kPressedSuffix)) picture += kPressedSuffix;
+        if (!picture.empty() && assets::Catalog::builtIn().hasImage(picture + kPressedSuffix))
+            picture += kPressedSuffix;
     }
-    if (picture.empty()) drawPanel(c, r, tint);
-    else drawPicture(c, r, picture, tint);
+    if (picture.empty())
+        drawPanel(c, r, tint);
+    else
+        drawPicture(c, r, picture, tint);
 }
 
 float alignedX(const std::string& align, float left, float width, float lineWidth) {
@@ -121,8 +125,10 @@ void drawWidgets(Scene& scene, render::TextureCache& textures, const UiFonts& fo
         const bool image = &type == &componentType<ImageWidget>();
         const bool text = &type == &componentType<UiText>();
         if ((!image && !text) || !component->isActiveAndEnabled()) continue;
-        if (image) drawImage(c, static_cast<const ImageWidget&>(*component));
-        else drawText(c, static_cast<const UiText&>(*component));
+        if (image)
+            drawImage(c, static_cast<const ImageWidget&>(*component));
+        else
+            drawText(c, static_cast<const UiText&>(*component));
     }
 }
 

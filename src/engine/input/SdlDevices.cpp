@@ -16,7 +16,8 @@ bool SdlUrlOpener::isOpenable(const std::string& url) {
                    return a == std::tolower(static_cast<unsigned char>(b));
                });
     };
-    const bool printable = std::none_of(url.begin(), url.end(), [](unsigned char c) { return c <= ' ' || c == 0x7f; });
+    const bool printable =
+        std::none_of(url.begin(), url.end(), [](unsigned char c) { return c <= ' ' || c == 0x7f; });
     return printable && std::any_of(std::begin(kSchemes), std::end(kSchemes), startsWith);
 }
 
@@ -34,19 +35,23 @@ SdlVibrator::SdlVibrator(std::function<void()> shakeScreen) : shakeScreen_(std::
     for (int i = 0; i < SDL_NumHaptics(); ++i) {
         SDL_Haptic* haptic = SDL_HapticOpen(i);
         if (haptic == nullptr) continue;
-        if (SDL_HapticRumbleSupported(haptic) == SDL_TRUE && SDL_HapticRumbleInit(haptic) == 0) haptics_.push_back(haptic);
-        else SDL_HapticClose(haptic);
+        if (SDL_HapticRumbleSupported(haptic) == SDL_TRUE && SDL_HapticRumbleInit(haptic) == 0)
+            haptics_.push_back(haptic);
+        else
+            SDL_HapticClose(haptic);
     }
 }
 
 SdlVibrator::~SdlVibrator() {
-    for (SDL_Haptic* haptic : haptics_) SDL_HapticClose(haptic);
+    for (SDL_Haptic* haptic : haptics_)
+        SDL_HapticClose(haptic);
     if (hapticSystem_) SDL_QuitSubSystem(SDL_INIT_HAPTIC);
 }
 
 void SdlVibrator::vibrate() {
     bool rumbled = false;
-    for (SDL_Haptic* haptic : haptics_) rumbled |= SDL_HapticRumblePlay(haptic, kStrength, kLengthMs) == 0;
+    for (SDL_Haptic* haptic : haptics_)
+        rumbled |= SDL_HapticRumblePlay(haptic, kStrength, kLengthMs) == 0;
     if (!rumbled && shakeScreen_) shakeScreen_();
 }
 

@@ -6,10 +6,13 @@
 
 namespace engine {
 
-SdlInput::SdlInput(bool mouseIsTouch) : mouseIsTouch_(mouseIsTouch) { openAccelerometers(); }
+SdlInput::SdlInput(bool mouseIsTouch) : mouseIsTouch_(mouseIsTouch) {
+    openAccelerometers();
+}
 
 SdlInput::~SdlInput() {
-    for (SDL_Sensor* sensor : sensors_) SDL_SensorClose(sensor);
+    for (SDL_Sensor* sensor : sensors_)
+        SDL_SensorClose(sensor);
     if (sensorSystem_) SDL_QuitSubSystem(SDL_INIT_SENSOR);
 }
 
@@ -54,7 +57,8 @@ SdlInput::Finger* SdlInput::finger(SDL_FingerID source) {
 void SdlInput::fingerDown(SDL_FingerID source, Vec2 position) {
     if (finger(source)) return;
     int id = 0;
-    while (std::any_of(fingers_.begin(), fingers_.end(), [id](const Finger& f) { return f.id == id; })) ++id;
+    while (std::any_of(fingers_.begin(), fingers_.end(), [id](const Finger& f) { return f.id == id; }))
+        ++id;
     fingers_.push_back({source, id, position, position});
 }
 
@@ -90,8 +94,10 @@ void SdlInput::handle(const SDL_Event& e) {
         mouse_ = toPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
         const bool down = e.type == SDL_MOUSEBUTTONDOWN;
         if (mouseIsTouch_) {
-            if (down) fingerDown(kMouseFinger, mouse_);
-            else fingerUp(kMouseFinger, mouse_);
+            if (down)
+                fingerDown(kMouseFinger, mouse_);
+            else
+                fingerUp(kMouseFinger, mouse_);
         } else if (down != mouseHeld_) {
             mouseHeld_ = down;
             (down ? mousePressed_ : mouseReleased_) = true;
@@ -123,12 +129,14 @@ void SdlInput::handle(const SDL_Event& e) {
 }
 
 void SdlInput::releaseAll() {
-    for (const std::string& key : std::vector<std::string>(keysHeld_.begin(), keysHeld_.end())) keyUp(key);
+    for (const std::string& key : std::vector<std::string>(keysHeld_.begin(), keysHeld_.end()))
+        keyUp(key);
     if (mouseHeld_) {
         mouseHeld_ = false;
         mouseReleased_ = true;
     }
-    for (Finger& f : fingers_) f.cancelled = true;
+    for (Finger& f : fingers_)
+        f.cancelled = true;
     axes_.reset();
 }
 

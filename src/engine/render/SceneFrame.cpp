@@ -17,9 +17,9 @@ namespace {
 
 // The component model and the renderer list their primitives in different orders.
 constexpr std::pair<engine::Primitive, Primitive> kPrimitives[] = {
-    {engine::Primitive::Box, Primitive::Box},         {engine::Primitive::Cylinder, Primitive::Cylinder},
-    {engine::Primitive::Sphere, Primitive::Sphere},   {engine::Primitive::Capsule, Primitive::Capsule},
-    {engine::Primitive::Plane, Primitive::Plane},     {engine::Primitive::Cone, Primitive::Cone}};
+    {engine::Primitive::Box, Primitive::Box},       {engine::Primitive::Cylinder, Primitive::Cylinder},
+    {engine::Primitive::Sphere, Primitive::Sphere}, {engine::Primitive::Capsule, Primitive::Capsule},
+    {engine::Primitive::Plane, Primitive::Plane},   {engine::Primitive::Cone, Primitive::Cone}};
 
 constexpr std::pair<engine::ClearMode, ClearMode> kClearModes[] = {
     {engine::ClearMode::Sky, ClearMode::Sky},
@@ -27,8 +27,7 @@ constexpr std::pair<engine::ClearMode, ClearMode> kClearModes[] = {
     {engine::ClearMode::DepthOnly, ClearMode::DepthOnly},
     {engine::ClearMode::Nothing, ClearMode::Nothing}};
 
-template <class To, class From, std::size_t N>
-To lookUp(const std::pair<From, To> (&table)[N], From value) {
+template <class To, class From, std::size_t N> To lookUp(const std::pair<From, To> (&table)[N], From value) {
     for (const auto& [from, to] : table)
         if (from == value) return to;
     return table[0].second;
@@ -36,7 +35,8 @@ To lookUp(const std::pair<From, To> (&table)[N], From value) {
 
 float imageAspect(const Sprite& sprite) {
     const assets::Image* image = assets::Catalog::builtIn().image(sprite.name);
-    return image && image->height > 0 ? static_cast<float>(image->width) / static_cast<float>(image->height) : 1.0f;
+    return image && image->height > 0 ? static_cast<float>(image->width) / static_cast<float>(image->height)
+                                      : 1.0f;
 }
 
 // World labels are drawn in the GUI library's built-in face, in which every letter
@@ -82,7 +82,8 @@ class Collector {
         const glm::mat4 world = parentWorld * object.transform().localMatrix();
         for (const auto& component : object.components())
             if (component->enabled()) add(*component, object, world);
-        for (const Transform* child : object.transform().children()) visit(child->gameObject(), world);
+        for (const Transform* child : object.transform().children())
+            visit(child->gameObject(), world);
     }
 
   private:
@@ -95,7 +96,8 @@ class Collector {
             const auto& sprite = static_cast<const SpriteRenderer&>(c);
             if (sprite.sprite.empty()) return;
             const glm::vec3 size(sprite.size * imageAspect(sprite.sprite), sprite.size, 1.0f);
-            frame_.sprites.push_back({sprite.sprite.name, glm::scale(world, size), sprite.color, object.layer()});
+            frame_.sprites.push_back(
+                {sprite.sprite.name, glm::scale(world, size), sprite.color, object.layer()});
         } else if (&type == &componentType<engine::TextLabel>()) {
             addLabel(static_cast<const engine::TextLabel&>(c), object, world);
         } else if (&type == &componentType<engine::Camera>()) {
@@ -113,7 +115,8 @@ class Collector {
         const glm::vec3 right = glm::normalize(glm::vec3(world[0]));
         const glm::vec3 up = glm::normalize(glm::vec3(world[1]));
         const glm::vec3 origin(world[3]);
-        const std::size_t lineCount = static_cast<std::size_t>(std::count(label.text.begin(), label.text.end(), '\n')) + 1;
+        const std::size_t lineCount =
+            static_cast<std::size_t>(std::count(label.text.begin(), label.text.end(), '\n')) + 1;
         std::size_t begin = 0;
         for (std::size_t line = 0; line < lineCount; ++line) {
             const std::size_t end = std::min(label.text.find('\n', begin), label.text.size());
@@ -122,7 +125,8 @@ class Collector {
             if (text.empty()) continue;
             const float width = static_cast<float>(text.size()) * kLabelAdvance * height;
             const float x = (0.5f - anchor.x) * width;
-            const float y = (anchor.y * static_cast<float>(lineCount) - static_cast<float>(line) - 0.5f) * height;
+            const float y =
+                (anchor.y * static_cast<float>(lineCount) - static_cast<float>(line) - 0.5f) * height;
             frame_.labels.push_back(
                 {std::string(text), origin + right * x + up * y, label.color, height, object.layer()});
         }
@@ -155,7 +159,8 @@ void buildFrame(Scene& scene, FrameScene& frame) {
     frame.sprites.clear();
     frame.labels.clear();
     Collector collector(frame);
-    for (const GameObject* root : scene.roots()) collector.visit(*root, glm::mat4(1.0f));
+    for (const GameObject* root : scene.roots())
+        collector.visit(*root, glm::mat4(1.0f));
 }
 
 } // namespace engine::render

@@ -1,9 +1,9 @@
 // The scene's sound sources mirrored on a silent device, which keeps the timing of
 // what it plays: what starts, stops, and goes with its component.
 
-#include "../core/TestEngine.hpp"
-
 #include "engine/audio/SoundMirror.hpp"
+
+#include "../core/TestEngine.hpp"
 #include "engine/assets/Catalog.h"
 #include "engine/components/AudioSource.hpp"
 
@@ -21,7 +21,8 @@ class Honker : public Component {
     std::string clip = "horn";
     void update() override {
         auto* source = gameObject().getComponent<AudioSource>();
-        for (; toPlay > 0; --toPlay) source->playOneShot(AudioClip{clip}, 0.5f);
+        for (; toPlay > 0; --toPlay)
+            source->playOneShot(AudioClip{clip}, 0.5f);
     }
 };
 void Honker::describe(Schema<Honker>&) {}

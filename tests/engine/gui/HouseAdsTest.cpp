@@ -2,6 +2,7 @@
 // on them does, and what input the game is left with.
 
 #include "engine/gui/HouseAds.hpp"
+
 #include "engine/platform/Log.hpp"
 #include "engine/platform/PlatformServices.hpp"
 
@@ -13,8 +14,9 @@ namespace {
 using Events = std::vector<std::string>;
 
 AdEvents spy(Events& events) {
-    return {[&] { events.push_back("loaded"); }, [&](const std::string& m) { events.push_back("failed " + m); },
-            [&] { events.push_back("opening"); },   [&] { events.push_back("closed"); },
+    return {[&] { events.push_back("loaded"); },
+            [&](const std::string& m) { events.push_back("failed " + m); },
+            [&] { events.push_back("opening"); }, [&] { events.push_back("closed"); },
             [&] { events.push_back("left"); }};
 }
 
@@ -68,7 +70,8 @@ class HouseAdsTest : public ::testing::Test {
     const RecordingUrlOpener& urls() { return dynamic_cast<const RecordingUrlOpener&>(services.urlOpener()); }
 
     Log log;
-    PlatformServices services{BuildSettings::load(std::string(HC_SOURCE_DIR) + "/" + BuildSettings::kShippedFile), log};
+    PlatformServices services{
+        BuildSettings::load(std::string(HC_SOURCE_DIR) + "/" + BuildSettings::kShippedFile), log};
     HouseAds ui;
     double now = 0.0; // real time (s)
     BannerHandle banner;

@@ -7,7 +7,8 @@ namespace {
 
 float area(const std::vector<SliceQuad>& pieces) {
     float sum = 0.0f;
-    for (const SliceQuad& p : pieces) sum += p.rect.width * p.rect.height;
+    for (const SliceQuad& p : pieces)
+        sum += p.rect.width * p.rect.height;
     return sum;
 }
 

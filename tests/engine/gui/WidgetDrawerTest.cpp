@@ -1,9 +1,10 @@
 // Draws the scene's on-screen widgets and the house adverts through ImGui in a hidden
 // window and reads the pixels back. Needs an X display; CI runs the tests under xvfb-run.
 
+#include "engine/gui/WidgetDrawer.hpp"
+
 #include "../core/TestEngine.hpp"
 #include "../render/SharedTestWindow.hpp"
-
 #include "engine/assets/Catalog.h"
 #include "engine/components/ImageWidget.hpp"
 #include "engine/components/UiButton.hpp"
@@ -12,7 +13,6 @@
 #include "engine/gui/HouseAds.hpp"
 #include "engine/gui/ImGuiBackend.hpp"
 #include "engine/gui/UiFonts.hpp"
-#include "engine/gui/WidgetDrawer.hpp"
 #include "engine/render/Screenshot.hpp"
 #include "engine/render/TextureCache.hpp"
 
@@ -58,20 +58,28 @@ struct Pixels {
     }
 };
 
-bool bright(glm::u8vec4 p) { return p.r > 160 && p.g > 160 && p.b > 160; }
-bool drawn(glm::u8vec4 p) { return p.r > 8 || p.g > 8 || p.b > 8; }
+bool bright(glm::u8vec4 p) {
+    return p.r > 160 && p.g > 160 && p.b > 160;
+}
+bool drawn(glm::u8vec4 p) {
+    return p.r > 8 || p.g > 8 || p.b > 8;
+}
 
 class WidgetDrawerTest : public ::testing::Test {
   protected:
     void SetUp() override {
         window_ = render::sharedTestWindow(kSize);
         if (window_ == nullptr) GTEST_SKIP() << "no DISPLAY: run under xvfb-run to draw real frames";
-        textures_ = std::make_unique<render::TextureCache>([this](std::string_view name) -> const render::ImageView* {
-            const assets::Image* image = assets::Catalog::builtIn().image(name);
-            if (image == nullptr) return nullptr;
-            return &views_.insert_or_assign(std::string(name), render::ImageView{image->width, image->height, image->rgba.data()})
-                        .first->second;
-        });
+        textures_ =
+            std::make_unique<render::TextureCache>([this](std::string_view name) -> const render::ImageView* {
+                const assets::Image* image = assets::Catalog::builtIn().image(name);
+                if (image == nullptr) return nullptr;
+                return &views_
+                            .insert_or_assign(
+                                std::string(name),
+                                render::ImageView{image->width, image->height, image->rgba.data()})
+                            .first->second;
+            });
         backend_ = std::make_unique<ImGuiBackend>(window_->sdlWindow(), window_->glContext());
         fonts_ = std::make_unique<UiFonts>();
         t.engine.setScreenSize(kSize.x, kSize.y);
@@ -250,7 +258,8 @@ TEST_F(WidgetDrawerTest, HouseAdvertsDrawTheBannerTopLeftAndTheInterstitialOverA
     EXPECT_EQ(p.find(drawn).count, kSize.x * kSize.y);
     // The close button's white cross sits in the top right corner.
     const engine::Rect close = *HouseAds::layout(ads, screen).closeButton;
-    EXPECT_TRUE(bright(p.at(static_cast<int>(close.x + close.width / 2), static_cast<int>(close.y + close.height / 2))));
+    EXPECT_TRUE(bright(
+        p.at(static_cast<int>(close.x + close.width / 2), static_cast<int>(close.y + close.height / 2))));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Gamepad events as the game's input, from synthetic SDL events: no device needed.
 
 #include "engine/input/Gamepad.hpp"
+
 #include "engine/platform/Log.hpp"
 
 #include <algorithm>
@@ -80,13 +81,14 @@ struct AxisCase {
 };
 
 const AxisCase kAxes[] = {
-    {"stick_at_rest_drifts", SDL_CONTROLLER_AXIS_LEFTX, 3000, "gamepad-leftx", 0.0f},  // inside the dead zone
+    {"stick_at_rest_drifts", SDL_CONTROLLER_AXIS_LEFTX, 3000, "gamepad-leftx", 0.0f}, // inside the dead zone
     {"stick_right_home", SDL_CONTROLLER_AXIS_LEFTX, 32767, "gamepad-leftx", 1.0f},
-    {"stick_left_home", SDL_CONTROLLER_AXIS_LEFTX, -32768, "gamepad-leftx", -1.0f},   // one step beyond -32767
-    {"stick_pushed_up", SDL_CONTROLLER_AXIS_LEFTY, -32768, "gamepad-lefty", 1.0f},    // SDL's up is negative
+    {"stick_left_home", SDL_CONTROLLER_AXIS_LEFTX, -32768, "gamepad-leftx", -1.0f}, // one step beyond -32767
+    {"stick_pushed_up", SDL_CONTROLLER_AXIS_LEFTY, -32768, "gamepad-lefty", 1.0f},  // SDL's up is negative
     {"stick_half_down", SDL_CONTROLLER_AXIS_LEFTY, 16384, "gamepad-lefty", -0.4118f}, // (0.5 - 0.15) / 0.85
     {"trigger_released", SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0, "gamepad-righttrigger", 0.0f},
-    {"trigger_half", SDL_CONTROLLER_AXIS_TRIGGERLEFT, 16384, "gamepad-lefttrigger", 0.4737f}, // (0.5 - 0.05) / 0.95
+    {"trigger_half", SDL_CONTROLLER_AXIS_TRIGGERLEFT, 16384, "gamepad-lefttrigger",
+     0.4737f}, // (0.5 - 0.05) / 0.95
 };
 
 class GamepadAxis : public GamepadTest, public ::testing::WithParamInterface<AxisCase> {};

@@ -1,7 +1,8 @@
 // SDL's events as the game's input, from synthetic events: no window or device needed.
 
-#include "engine/input/SdlDevices.hpp"
 #include "engine/input/SdlInput.hpp"
+
+#include "engine/input/SdlDevices.hpp"
 
 #include <gtest/gtest.h>
 
@@ -161,12 +162,12 @@ TEST_F(PhoneInputTest, TheMouseIsTheFirstFingerAndNeverTheMouse) {
 
 TEST(SdlKeyNames, AreSdlsNamesInLowerCase) {
     const std::pair<SDL_Keycode, const char*> names[] = {
-        {SDLK_ESCAPE, "escape"}, {SDLK_LEFT, "left"},     {SDLK_RIGHT, "right"}, {SDLK_UP, "up"},
-        {SDLK_DOWN, "down"},     {SDLK_SPACE, "space"},   {SDLK_RETURN, "return"}, {SDLK_F11, "f11"},
-        {SDLK_a, "a"},           {SDLK_w, "w"},
-        {SDLK_AC_BACK, "escape"}, // a phone's back key
+        {SDLK_ESCAPE, "escape"}, {SDLK_LEFT, "left"},   {SDLK_RIGHT, "right"},    {SDLK_UP, "up"},
+        {SDLK_DOWN, "down"},     {SDLK_SPACE, "space"}, {SDLK_RETURN, "return"},  {SDLK_F11, "f11"},
+        {SDLK_a, "a"},           {SDLK_w, "w"},         {SDLK_AC_BACK, "escape"}, // a phone's back key
     };
-    for (const auto& [sym, name] : names) EXPECT_EQ(SdlInput::keyName(sym), name);
+    for (const auto& [sym, name] : names)
+        EXPECT_EQ(SdlInput::keyName(sym), name);
 }
 
 TEST_F(SdlInputTest, KeysGoDownAndUpOnceEachAndRepeatsAreIgnored) {
@@ -227,12 +228,13 @@ TEST(SdlUrlOpener, OpensWebAndMailAddressesOnly) {
         {"HTTP://example.org/", true},
         {"mailto:feedback@harlowgames.example?subject=Harlow%20Courier", true},
         {"file:///etc/passwd", false},
-        {"--help", false},                       // would be an option to the desktop's opener
-        {"https://example.org/a b", false},      // a space ends an address
+        {"--help", false},                  // would be an option to the desktop's opener
+        {"https://example.org/a b", false}, // a space ends an address
         {"https://", false},
         {"javascript:alert(1)", false},
     };
-    for (const auto& [url, openable] : urls) EXPECT_EQ(SdlUrlOpener::isOpenable(url), openable) << url;
+    for (const auto& [url, openable] : urls)
+        EXPECT_EQ(SdlUrlOpener::isOpenable(url), openable) << url;
 }
 
 } // namespace

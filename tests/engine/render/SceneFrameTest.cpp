@@ -2,14 +2,14 @@
 // frame the renderer draws, and that the renderer's camera sees the world as the game's
 // camera reports it, so a tap lands on what is drawn.
 
-#include "../core/TestEngine.hpp"
+#include "engine/render/SceneFrame.hpp"
 
+#include "../core/TestEngine.hpp"
 #include "engine/components/Camera.hpp"
 #include "engine/components/MeshRenderer.hpp"
 #include "engine/components/SpriteRenderer.hpp"
 #include "engine/components/TextLabel.hpp"
 #include "engine/render/CameraMath.hpp"
-#include "engine/render/SceneFrame.hpp"
 
 #include <gtest/gtest.h>
 
@@ -69,9 +69,9 @@ TEST_F(SceneFrameTest, OnlyEnabledComponentsOnActiveObjectsDraw) {
 
 TEST_F(SceneFrameTest, MeshesCarryTheirWorldPoseShapeColourAndLayer) {
     const std::pair<const char*, render::Primitive> shapes[] = {
-        {"box", render::Primitive::Box},         {"cylinder", render::Primitive::Cylinder},
-        {"sphere", render::Primitive::Sphere},   {"capsule", render::Primitive::Capsule},
-        {"plane", render::Primitive::Plane},     {"cone", render::Primitive::Cone},
+        {"box", render::Primitive::Box},       {"cylinder", render::Primitive::Cylinder},
+        {"sphere", render::Primitive::Sphere}, {"capsule", render::Primitive::Capsule},
+        {"plane", render::Primitive::Plane},   {"cone", render::Primitive::Cone},
     };
     t.load([&](Scene& s) {
         GameObject& parent = s.createObject("parent");
