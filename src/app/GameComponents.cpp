@@ -1,5 +1,7 @@
 #include "app/GameComponents.hpp"
 
+#include "app/DesktopComponents.hpp"
+
 #include "driving/DrivingComponents.hpp"
 #include "engine/components/EngineComponents.hpp"
 #include "engine/physics/PhysicsComponents.hpp"
@@ -24,6 +26,7 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     game::registerDrivingComponents(registry);
     game::registerPizzaComponents(registry);
     game::registerHorseComponents(registry);
+    registerDesktopComponents(registry);
     game::registerExcavatorComponents(registry);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ControlBridge.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/platform/Log.hpp"
 #include "engine/platform/PlatformServices.hpp"
@@ -38,6 +39,8 @@ public:
     engine::PlatformServices& services() { return services_; }
     const engine::ComponentRegistry& registry() const { return registry_; }
     engine::SceneFiles& sceneFiles() { return scenes_; }
+    // The gamepad and shortcut keys on the on-screen controls.
+    const ControlBridge& controls() const { return controls_; }
 
     // A new run of the app: no scene, every class-wide field at its app-start value,
     // adverts forgotten; the store is kept.
@@ -57,6 +60,7 @@ private:
     engine::ComponentRegistry registry_;
     engine::SceneFiles scenes_;
     engine::Engine engine_;
+    ControlBridge controls_;
 };
 
 } // namespace app

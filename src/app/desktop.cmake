@@ -1,5 +1,6 @@
 # What a desktop player expects beyond the phone game: settings, gamepad and keyboard
 # shortcuts onto the on-screen controls, HUD help, and the testers' unlock.
 hc_library(hc_desktop
-  SOURCES UnlockAll.cpp
-  DEPS hc_core hc_platform)
+  SOURCES UnlockAll.cpp ButtonShortcuts.cpp VirtualTouches.cpp ControlBridge.cpp DesktopComponents.cpp
+  DEPS hc_core hc_scene hc_components hc_physics_components hc_platform hc_toolkits_joystick hc_toolkits_vehicle
+       hc_driving)

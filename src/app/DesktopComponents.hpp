@@ -1,0 +1,12 @@
+#pragma once
+
+namespace engine {
+class ComponentRegistry;
+}
+
+namespace app {
+
+// The desktop extras' scene classes: ButtonShortcuts.
+void registerDesktopComponents(engine::ComponentRegistry& registry);
+
+} // namespace app
