@@ -7,7 +7,7 @@ packages=(
   libbullet-dev libsdl2-dev libepoxy-dev libimgui-dev libopenal-dev libglm-dev
   nlohmann-json3-dev libcli11-dev libstb-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth
+  xvfb xauth fonts-dejavu-core
   clang libclang-rt-14-dev
 )
 
