@@ -19,7 +19,7 @@ configure_file(${PROJECT_SOURCE_DIR}/cmake/harlow-courier.desktop.in ${PROJECT_B
 
 set(HC_INSTALL_DATA share/harlow-courier)
 install(TARGETS harlow-courier RUNTIME DESTINATION bin)
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/scenes ${PROJECT_SOURCE_DIR}/config ${PROJECT_SOURCE_DIR}/assets
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/scenes ${PROJECT_SOURCE_DIR}/config
         DESTINATION ${HC_INSTALL_DATA})
 install(FILES ${PROJECT_BINARY_DIR}/harlow-courier.desktop DESTINATION share/applications)
 install(FILES ${HC_ICON_FILE} DESTINATION share/icons/hicolor/256x256/apps)
