@@ -1,4 +1,4 @@
-# `cmake --install`: the program in bin/, its scenes and shipped files in
+# `cmake --install`: the program in bin/, its scenes and shipped settings in
 # share/harlow-courier/ (where src/app/DataDir.cpp looks, beside the program), and a
 # desktop entry with the catalog's icon. The layout is fixed to bin/ and share/
 # because the installed program finds its data by that relative path.

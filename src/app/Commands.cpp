@@ -33,6 +33,11 @@ int play(const char* argv0, const PlayOptions& options) {
     ro.prefsFile = options.prefsFile.empty() ? engine::Paths::fromEnvironment().preferencesFile()
                                              : std::filesystem::path(options.prefsFile);
     ro.platform = options.touch ? engine::Platform::Android : engine::Platform::Linux;
+    try {
+        ro.settingsFile = engine::PlayerSettingsFile::defaultLocation(engine::Paths::fromEnvironment());
+    } catch (const std::runtime_error& e) {
+        std::cerr << "harlow-courier: the settings will not be saved: " << e.what() << "\n";
+    }
     const auto made = makeRuntime(ro);
     if (!made) return 1;
     GameRuntime& runtime = *made;

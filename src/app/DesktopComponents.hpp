@@ -6,7 +6,7 @@ class ComponentRegistry;
 
 namespace app {
 
-// The desktop extras' scene classes: ButtonShortcuts.
+// The desktop extras' scene classes: ButtonShortcuts, SettingsMenu.
 void registerDesktopComponents(engine::ComponentRegistry& registry);
 
 } // namespace app

@@ -26,13 +26,15 @@ GameRuntime::GameRuntime(const RuntimeOptions& options)
       services_(engine::BuildSettings::load(options.dataDir / engine::BuildSettings::kShippedFile), log_),
       registry_(makeRegistry()),
       scenes_(options.dataDir / "scenes", registry_, assetExists),
-      engine_(log_, prefs_, random_, services_) {
+      engine_(log_, prefs_, random_, services_),
+      settings_(engine_, options.settingsFile, log_) {
     engine_.setPlatform(options.platform);
     engine_.setScreenSize(options.screenWidth, options.screenHeight);
     engine_.setSceneSource(&scenes_);
     engine_.addSceneSetup([](engine::Scene& scene) { scene.addSystem(std::make_unique<engine::PhysicsSystem>(scene)); });
     engine_.addSceneSetup([](engine::Scene& scene) { scene.addSystem(std::make_unique<engine::UiSystem>(scene)); });
     engine_.addSceneSetup([](engine::Scene& scene) { engine::JoystickEvents::of(scene); });
+    engine_.addSceneSetup([this](engine::Scene& scene) { scene.addSystem(std::make_unique<SettingsAccess>(settings_)); });
     engine_.addFrameHook([this] { services_.ads().update(engine_.clock().realtimeSinceStartup()); });
     engine_.addFrameHook([this] { controls_.apply(engine_); });
     registry_.resetToAppStart();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ControlBridge.hpp"
+#include "app/SettingsService.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/platform/Log.hpp"
 #include "engine/platform/PlatformServices.hpp"
@@ -17,6 +18,7 @@ namespace app {
 struct RuntimeOptions {
     std::filesystem::path dataDir;                  // holds scenes/ and config/
     std::optional<std::filesystem::path> prefsFile; // none: an in-memory store
+    std::optional<std::filesystem::path> settingsFile; // the player's settings; none: defaults, in memory
     engine::Platform platform = engine::Platform::Linux;
     int screenWidth = 800;
     int screenHeight = 480;
@@ -41,6 +43,7 @@ public:
     engine::SceneFiles& sceneFiles() { return scenes_; }
     // The gamepad and shortcut keys on the on-screen controls.
     const ControlBridge& controls() const { return controls_; }
+    SettingsService& settings() { return settings_; }
 
     // A new run of the app: no scene, every class-wide field at its app-start value,
     // adverts forgotten; the store is kept.
@@ -61,6 +64,7 @@ private:
     engine::SceneFiles scenes_;
     engine::Engine engine_;
     ControlBridge controls_;
+    SettingsService settings_;
 };
 
 } // namespace app

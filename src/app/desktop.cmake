@@ -2,5 +2,6 @@
 # shortcuts onto the on-screen controls, HUD help, and the testers' unlock.
 hc_library(hc_desktop
   SOURCES UnlockAll.cpp ButtonShortcuts.cpp VirtualTouches.cpp ControlBridge.cpp DesktopComponents.cpp
+          SettingsService.cpp SettingsMenu.cpp
   DEPS hc_core hc_scene hc_components hc_physics_components hc_platform hc_toolkits_joystick hc_toolkits_vehicle
        hc_driving)
