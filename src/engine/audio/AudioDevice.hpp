@@ -57,6 +57,8 @@ class AudioDevice {
     // Stops the source; false (and no clip) when the name is unknown.
     bool setClip(SourceId id, std::string_view clip);
     void update(SourceId id, const SourceSettings& settings);
+    // What the source was last given, for tests and the log.
+    const SourceSettings& settings(SourceId id) const { return source(id).settings; }
     // From the start of the source's clip; nothing without a clip.
     void play(SourceId id);
     // Stops the source's clip and its one-shots.

@@ -15,6 +15,9 @@ namespace {
 // and its device voice is left to finish on its own clock.
 constexpr float kEndTolerance = 1e-3f;
 
+// The clips that count as music for the player's music volume.
+constexpr std::string_view kMusicClips[] = {"music"};
+
 // Marks a scene the mirror plays. Components are known by address, and a new scene
 // may reuse the old one's addresses; a scene without the mark starts afresh.
 class MirroredScene final : public SceneSystem {};
@@ -47,6 +50,16 @@ void SoundMirror::forgetSources() {
     mirrors_.clear();
 }
 
+void SoundMirror::setVolumes(float music, float effects) {
+    musicVolume_ = std::clamp(music, 0.0f, 1.0f);
+    effectsVolume_ = std::clamp(effects, 0.0f, 1.0f);
+}
+
+float SoundMirror::volumeOf(std::string_view clip) const {
+    const bool music = std::find(std::begin(kMusicClips), std::end(kMusicClips), clip) != std::end(kMusicClips);
+    return music ? musicVolume_ : effectsVolume_;
+}
+
 void SoundMirror::setSuspended(bool suspended) {
     suspended_ = suspended;
     if (suspended) device_.setMasterGain(0.0f);
@@ -77,7 +90,8 @@ void SoundMirror::follow(const AudioSource& source, Mirror& mirror, std::uint64_
         else
             device_.setClip(mirror.id, {});
     }
-    const SourceSettings settings = settingsOf(source);
+    SourceSettings settings = settingsOf(source);
+    settings.gain *= volumeOf(source.clip.name);
     device_.update(mirror.id, settings);
 
     if (source.playCount() != mirror.playCount) {
@@ -96,7 +110,8 @@ void SoundMirror::follow(const AudioSource& source, Mirror& mirror, std::uint64_
     if (frame != mirror.oneShotFrame) {
         for (const AudioSource::OneShot& shot : source.oneShots()) {
             if (shot.frame != frame || !ensureClip(shot.clip, scene)) continue;
-            const float scale = settings.gain > 0.0f ? shot.volume / settings.gain : 0.0f;
+            // The voice plays at the source's gain times this scale; the shot has its own kind.
+            const float scale = settings.gain > 0.0f ? shot.volume * volumeOf(shot.clip) / settings.gain : 0.0f;
             if (device_.playOneShot(mirror.id, shot.clip, scale)) ++counts_.oneShots;
             mirror.oneShotFrame = frame;
         }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace engine {
@@ -40,6 +41,9 @@ class SoundMirror {
     void forgetSources();
     // A suspended game is silent; the master gain comes back with the next sync.
     void setSuspended(bool suspended);
+    // The player's volumes (0..1): music clips play at `music` times their own volume,
+    // every other sound at `effects`; the game's own volumes are left as they are.
+    void setVolumes(float music, float effects);
 
     // The device source that mirrors a component, 0 when it has none.
     SourceId sourceOf(const AudioSource& source) const;
@@ -56,6 +60,7 @@ class SoundMirror {
     };
 
     void follow(const AudioSource& source, Mirror& mirror, std::uint64_t frame, Scene& scene);
+    float volumeOf(std::string_view clip) const;
     // Loads a catalog sound into the device the first time it is needed.
     bool ensureClip(const std::string& name, Scene& scene);
 
@@ -63,6 +68,8 @@ class SoundMirror {
     std::unordered_map<const AudioSource*, Mirror> mirrors_;
     std::set<std::string, std::less<>> missingClips_; // reported once each
     bool suspended_ = false;
+    float musicVolume_ = 1.0f;
+    float effectsVolume_ = 1.0f;
     Counts counts_;
 };
 
