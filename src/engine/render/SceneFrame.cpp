@@ -6,6 +6,7 @@
 #include "engine/components/SpriteRenderer.hpp"
 #include "engine/components/TextLabel.hpp"
 #include "engine/core/Scene.hpp"
+#include "engine/render/LabelFace.hpp"
 
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
@@ -38,10 +39,6 @@ float imageAspect(const Sprite& sprite) {
     return image && image->height > 0 ? static_cast<float>(image->width) / static_cast<float>(image->height)
                                       : 1.0f;
 }
-
-// World labels are drawn in the GUI library's built-in face, in which every letter
-// advances 7/13 of the line height.
-constexpr float kLabelAdvance = 7.0f / 13.0f;
 
 // Where a label's anchor lies on its text block: x across its width from the left,
 // y down its height from the top, both 0..1.
@@ -106,7 +103,8 @@ class Collector {
     }
 
     // The renderer centres each line on its point; the label's anchor says which
-    // point of the whole text sits at the object, and its lines line up on that side.
+    // point of the whole text sits at the object, and its lines line up on that side,
+    // measured in the face the renderer draws them with.
     void addLabel(const engine::TextLabel& label, const GameObject& object, const glm::mat4& world) {
         if (label.text.empty()) return;
         // A label grows with its object, as a text mesh in an editor does.
@@ -123,7 +121,7 @@ class Collector {
             const std::string_view text(label.text.data() + begin, end - begin);
             begin = end + 1;
             if (text.empty()) continue;
-            const float width = static_cast<float>(text.size()) * kLabelAdvance * height;
+            const float width = LabelFace::standard().lineWidth(text) * height;
             const float x = (0.5f - anchor.x) * width;
             const float y =
                 (anchor.y * static_cast<float>(lineCount) - static_cast<float>(line) - 0.5f) * height;

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cstddef>
 #include <imgui.h>
+#include <span>
+#include <stdexcept>
 #include <string_view>
+#include <utility>
 
 namespace engine::render {
 namespace {
@@ -32,38 +35,73 @@ void main() {
 }
 )";
 
-constexpr char kFirstChar = ' ';
-constexpr char kLastChar = '~';
-constexpr float kFontPixels = 26.0f; // baked size; labels scale it to their world size
+// The face's ranges in the font builder's form: pairs, then a closing zero.
+std::vector<ImWchar> glyphRanges() {
+    std::vector<ImWchar> ranges;
+    for (const auto& [first, last] : LabelFace::kRanges)
+        ranges.insert(ranges.end(), {static_cast<ImWchar>(first), static_cast<ImWchar>(last)});
+    ranges.push_back(0);
+    return ranges;
+}
 
 } // namespace
 
-TextPass::TextPass()
-    : program_("text", kVertex, kFragment), projection_(program_.uniform("uProjection")),
-      atlas_(program_.uniform("uAtlas")) {
-    // The GUI's built-in font, baked at twice its pixel size so labels near the
-    // camera stay crisp. Only the glyph table and the pixels are kept.
+LabelAtlas bakeLabelAtlas(const LabelFace& face) {
+    const std::vector<ImWchar> ranges = glyphRanges();
     ImFontAtlas atlas;
+    atlas.Flags |= ImFontAtlasFlags_NoMouseCursors;
+    atlas.TexGlyphPadding = LabelAtlas::kGlyphPadding;
     ImFontConfig config;
-    config.SizePixels = kFontPixels;
-    ImFont* font = atlas.AddFontDefault(&config);
+    // At this size sub-pixel placement gains nothing; whole advances would drift
+    // from the face's measures that the scene layer lines labels up with.
+    config.OversampleH = 1;
+    config.OversampleV = 1;
+    config.PixelSnapH = false;
+    config.SizePixels = LabelAtlas::kFontPixels;
+    config.GlyphRanges = ranges.data();
+    config.FontDataOwnedByAtlas = false;
+    const std::span<const unsigned char> data = face.fontData();
+    // The builder only reads the bytes; it takes them as writable all the same.
+    ImFont* font = face.systemFace()
+                       ? atlas.AddFontFromMemoryTTF(const_cast<unsigned char*>(data.data()),
+                                                    static_cast<int>(data.size()), config.SizePixels, &config)
+                       : atlas.AddFontDefault(&config);
     unsigned char* pixels = nullptr;
     int width = 0;
     int height = 0;
     atlas.GetTexDataAsAlpha8(&pixels, &width, &height);
-    lineHeight_ = font->FontSize;
-    for (std::size_t i = 0; i < glyphs_.size(); ++i) {
-        const bool printable = i < glyphs_.size() - 1;
-        const ImFontGlyph* g =
-            printable ? font->FindGlyph(static_cast<ImWchar>(kFirstChar + i)) : font->FallbackGlyph;
-        glyphs_[i] = {{g->X0, g->Y0, g->X1, g->Y1}, {g->U0, g->V0, g->U1, g->V1}, g->AdvanceX};
-    }
+    if (font == nullptr || pixels == nullptr)
+        throw std::runtime_error("the label font could not be baked into its atlas");
 
+    LabelAtlas baked;
+    baked.size = {width, height};
+    baked.coverage.assign(pixels,
+                          pixels + static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    baked.glyphs.reserve(LabelFace::kSlotCount);
+    for (std::size_t slot = 0; slot < LabelFace::kSlotCount; ++slot) {
+        const ImFontGlyph* g = slot == LabelFace::kFallbackSlot
+                                   ? font->FallbackGlyph
+                                   : font->FindGlyph(static_cast<ImWchar>(LabelFace::codepoint(slot)));
+        baked.glyphs.push_back({{g->X0, g->Y0, g->X1, g->Y1}, {g->U0, g->V0, g->U1, g->V1}, g->AdvanceX});
+    }
+    return baked;
+}
+
+TextPass::TextPass(const LabelFace& face)
+    : program_("text", kVertex, kFragment), projection_(program_.uniform("uProjection")),
+      atlas_(program_.uniform("uAtlas")) {
+    LabelAtlas atlas = bakeLabelAtlas(face);
+    glyphs_ = std::move(atlas.glyphs);
+
+    // Mipmapped, so a distant label is averaged rather than sampled into sparkle.
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlas.size.x, atlas.size.y, 0, GL_RED, GL_UNSIGNED_BYTE,
+                 atlas.coverage.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, LabelAtlas::kMipLevels);
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -91,32 +129,27 @@ TextPass::~TextPass() {
     glDeleteBuffers(1, &buffer_);
 }
 
-const TextPass::Glyph& TextPass::glyph(char c) const {
-    const bool printable = c >= kFirstChar && c <= kLastChar;
-    return glyphs_[printable ? static_cast<std::size_t>(c - kFirstChar) : glyphs_.size() - 1];
-}
-
 float TextPass::lineWidth(std::string_view line) const {
     float width = 0.0f;
-    for (const char c : line)
-        width += glyph(c).advance;
+    while (!line.empty())
+        width += glyphs_[LabelFace::slot(popCodepoint(line))].advance;
     return width;
 }
 
 void TextPass::addText(const TextLabel& label, const glm::vec3& centre, float scale, const glm::vec4& color) {
-    std::size_t lineCount = 1;
-    for (const char c : label.text)
-        lineCount += c == '\n' ? 1 : 0;
-    const float top = 0.5f * static_cast<float>(lineCount) * lineHeight_;
+    const std::size_t lineCount =
+        static_cast<std::size_t>(std::count(label.text.begin(), label.text.end(), '\n')) + 1;
+    const float lineHeight = LabelAtlas::kFontPixels;
+    const float top = 0.5f * static_cast<float>(lineCount) * lineHeight;
     std::string_view rest = label.text;
     for (std::size_t line = 0; line < lineCount; ++line) {
         const std::size_t end = std::min(rest.find('\n'), rest.size());
-        const std::string_view text = rest.substr(0, end);
+        std::string_view text = rest.substr(0, end);
         rest.remove_prefix(std::min(end + 1, rest.size()));
         // Font pixels run right and down from the line's top left; eye space runs right and up.
-        glm::vec2 pen(-0.5f * lineWidth(text), top - static_cast<float>(line) * lineHeight_);
-        for (const char c : text) {
-            const Glyph& g = glyph(c);
+        glm::vec2 pen(-0.5f * lineWidth(text), top - static_cast<float>(line) * lineHeight);
+        while (!text.empty()) {
+            const LabelAtlas::Glyph& g = glyphs_[LabelFace::slot(popCodepoint(text))];
             const glm::vec3 p0 = centre + scale * glm::vec3(pen.x + g.corners.x, pen.y - g.corners.y, 0.0f);
             const glm::vec3 p1 = centre + scale * glm::vec3(pen.x + g.corners.z, pen.y - g.corners.w, 0.0f);
             const Vertex a{p0, {g.uv.x, g.uv.y}, color};
@@ -133,7 +166,7 @@ void TextPass::addLabel(const CameraPass& pass, const TextLabel& label) {
     if (label.text.empty() || label.size <= 0.0f || !pass.sees(label.layer)) return;
     const glm::vec3 centre(pass.view * glm::vec4(label.position, 1.0f));
     if (-centre.z < pass.camera->nearClip || -centre.z > pass.camera->farClip) return;
-    const float scale = label.size / lineHeight_;
+    const float scale = label.size / LabelAtlas::kFontPixels;
     const glm::vec3 shadowOffset(0.06f * label.size, -0.06f * label.size, 0.0f);
     addText(label, centre + shadowOffset, scale, {0.0f, 0.0f, 0.0f, 0.55f * label.color.a});
     addText(label, centre, scale, label.color);

@@ -10,6 +10,7 @@
 #include "engine/components/SpriteRenderer.hpp"
 #include "engine/components/TextLabel.hpp"
 #include "engine/render/CameraMath.hpp"
+#include "engine/render/LabelFace.hpp"
 
 #include <gtest/gtest.h>
 
@@ -181,20 +182,27 @@ TEST_F(SceneFrameTest, SpritesKeepThePicturesAspect) {
 }
 
 TEST_F(SceneFrameTest, LabelsSitOnTheirAnchorAndBreakIntoLines) {
-    // Letters of the label face are 7/13 of a line wide; a line here is 1 m.
-    constexpr float kLetter = 7.0f / 13.0f;
+    // Lines are measured in the face the renderer draws; a line here is 1 m high.
+    const render::LabelFace& face = render::LabelFace::standard();
+    enum Side { Left = -1, Centre = 0, Right = 1 };
     struct Case {
         const char* anchor;
         const char* text;
-        std::vector<Vec3> centres; // one per line, from the object at the origin
+        Side side;             // which edge of every line sits on the object's x
+        std::vector<float> ys; // each line's centre height, from the object at the origin
     };
     const Case cases[] = {
-        {"middle-center", "abcd", {{0, 0, 0}}},
-        {"upper-left", "abcd", {{2 * kLetter, -0.5f, 0}}},
-        {"lower-right", "ab", {{-kLetter, 0.5f, 0}}},
-        // Lines of a left-anchored block line up on the left, one line height apart.
-        {"upper-left", "abcd\nab", {{2 * kLetter, -0.5f, 0}, {kLetter, -1.5f, 0}}},
-        {"middle-center", "ab\nabcd", {{0, 0.5f, 0}, {0, -0.5f, 0}}},
+        {"middle-center", "abcd", Centre, {0}},
+        {"upper-left", "abcd", Left, {-0.5f}},
+        {"lower-right", "ab", Right, {0.5f}},
+        {"middle-right", "WAVE", Right, {0}},
+        {"lower-center", "WW\nii\nmm", Centre, {2.5f, 1.5f, 0.5f}},
+        // Lines of a left-anchored block line up on the left, one line height apart,
+        // however wide their letters.
+        {"upper-left", "iiii\nWW", Left, {-0.5f, -1.5f}},
+        {"upper-right", "iiii\nWW", Right, {-0.5f, -1.5f}},
+        {"middle-center", "ab\nabcd", Centre, {0.5f, -0.5f}},
+        {"middle-left", "they\u2019re\nhot\u2026", Left, {0.5f, -0.5f}},
     };
     for (const Case& c : cases) {
         t.load([&](Scene& s) {
@@ -205,14 +213,35 @@ TEST_F(SceneFrameTest, LabelsSitOnTheirAnchorAndBreakIntoLines) {
             label.color = {0, 1, 0, 1};
         });
         const render::FrameScene frame = build();
-        ASSERT_EQ(frame.labels.size(), c.centres.size()) << c.anchor << " " << c.text;
-        for (std::size_t i = 0; i < c.centres.size(); ++i) {
-            EXPECT_NEAR(glm::distance(frame.labels[i].position, c.centres[i]), 0.0f, 1e-5f)
+        ASSERT_EQ(frame.labels.size(), c.ys.size()) << c.anchor << " " << c.text;
+        for (std::size_t i = 0; i < c.ys.size(); ++i) {
+            const render::TextLabel& line = frame.labels[i];
+            const float halfWidth = 0.5f * face.lineWidth(line.text);
+            EXPECT_NEAR(line.position.x + static_cast<float>(c.side) * halfWidth, 0.0f, 1e-5f)
                 << c.anchor << " " << c.text << " line " << i;
-            EXPECT_EQ(frame.labels[i].size, 1.0f);
-            EXPECT_EQ(frame.labels[i].color, Vec4(0, 1, 0, 1));
+            EXPECT_NEAR(line.position.y, c.ys[i], 1e-5f) << c.anchor << " " << c.text << " line " << i;
+            EXPECT_EQ(line.position.z, 0.0f);
+            EXPECT_EQ(line.size, 1.0f);
+            EXPECT_EQ(line.color, Vec4(0, 1, 0, 1));
         }
     }
+}
+
+TEST_F(SceneFrameTest, LabelLinesAreMeasuredLetterByLetter) {
+    if (!render::LabelFace::standard().systemFace())
+        GTEST_SKIP() << render::LabelFace::kFaceFile << " is missing, so every letter is as wide";
+    // Two four-letter lines, left-anchored: the wide one's centre lies further right.
+    t.load([&](Scene& s) {
+        auto& label = add<TextLabel>(s.createObject("label"));
+        label.text = "iiii\nWWWW";
+        label.anchor = "upper-left";
+        label.characterSize = 1.0f;
+    });
+    const render::FrameScene frame = build();
+    ASSERT_EQ(frame.labels.size(), 2u);
+    EXPECT_EQ(frame.labels[0].text, "iiii");
+    EXPECT_EQ(frame.labels[1].text, "WWWW");
+    EXPECT_GT(frame.labels[1].position.x, 1.5f * frame.labels[0].position.x);
 }
 
 TEST_F(SceneFrameTest, LabelsGrowWithTheirObjectAndFollowItsTurn) {
@@ -229,7 +258,9 @@ TEST_F(SceneFrameTest, LabelsGrowWithTheirObjectAndFollowItsTurn) {
     const render::FrameScene frame = build();
     ASSERT_EQ(frame.labels.size(), 1u);
     EXPECT_NEAR(frame.labels[0].size, 1.0f, 1e-5f);
-    EXPECT_NEAR(glm::distance(frame.labels[0].position, Vec3(0, 3, -7.0f / 13.0f)), 0.0f, 1e-5f);
+    // A line 1 m high, its left edge on the object: its centre half a width along -Z.
+    const float width = render::LabelFace::standard().lineWidth("ab");
+    EXPECT_NEAR(glm::distance(frame.labels[0].position, Vec3(0, 3, -0.5f * width)), 0.0f, 1e-5f);
 }
 
 TEST_F(SceneFrameTest, EachBuildStartsFromAnEmptyFrame) {
