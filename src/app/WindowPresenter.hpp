@@ -12,6 +12,7 @@
 
 namespace app {
 
+class ControlBridge;
 class WindowDevices;
 
 // Draws each frame into the window: the 3D frame of the scene's cameras, then the
@@ -30,6 +31,10 @@ class WindowPresenter : public engine::FramePresenter {
     void shake() { shake_.start(); }
     // Silences sound while the game is suspended.
     void setSuspended(bool suspended) { sound_.setSuspended(suspended); }
+    // The player's music and effects volumes, 0..1.
+    void setVolumes(float music, float effects) { sound_.setVolumes(music, effects); }
+    // The on-screen pads are drawn faded while these controls say a gamepad has them.
+    void setControls(const ControlBridge* controls) { controls_ = controls; }
     // The next frame is saved as a PNG before it is shown.
     void requestScreenshot(std::filesystem::path file) { screenshot_ = std::move(file); }
     // Whether a screenshot asked for has been written (a failure is in the engine log).
@@ -54,6 +59,7 @@ class WindowPresenter : public engine::FramePresenter {
     bool screenshotWritten_ = false;
     bool replay_ = false;
     bool closed_ = false;
+    const ControlBridge* controls_ = nullptr;
     std::chrono::steady_clock::time_point lastShown_{};
 };
 

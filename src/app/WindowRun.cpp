@@ -3,6 +3,7 @@
 #include "app/EngineScenarioHost.hpp"
 #include "app/GameRuntime.hpp"
 #include "app/WindowDevices.hpp"
+#include "app/WindowExtras.hpp"
 #include "app/WindowPresenter.hpp"
 #include "app/scenario/ScenarioRunner.hpp"
 #include "engine/input/SdlDevices.hpp"
@@ -20,7 +21,6 @@
 namespace app {
 namespace {
 
-constexpr glm::ivec2 kDefaultSize{1280, 768};
 constexpr float kFirstFrameTime = 1.0f / 60.0f; // seconds, before there is a frame to measure
 constexpr float kLongestFrameTime = 0.1f;       // seconds: a stall does not become a leap
 constexpr int kSuspendedWaitMs = 200;           // how often a suspended game looks for events
@@ -51,13 +51,19 @@ glm::ivec2 parseWindowSize(const std::string& text) {
 }
 
 struct WindowRun::Parts {
-    Parts(const engine::render::WindowOptions& window, const PlayOptions& play)
-        : devices(window), presenter(devices), input(play.touch), options(play) {}
+    Parts(GameRuntime& runtime, const engine::render::WindowOptions& window, const PlayOptions& play)
+        : devices(window), presenter(devices), input(play.touch), options(play),
+          extras(runtime, devices.window(),
+                 {[this](float music, float effects) { presenter.setVolumes(music, effects); },
+                  [this](std::filesystem::path file) { presenter.requestScreenshot(std::move(file)); }}) {
+        presenter.setControls(&runtime.controls());
+    }
 
     WindowDevices devices;
     WindowPresenter presenter;
     engine::SdlInput input;
     PlayOptions options;
+    WindowExtras extras; // gamepads, F12, the player's settings on the window and the sound
     engine::WindowQuitRequest* quit = nullptr; // owned by the runtime's services
     bool closed = false;
     bool minimised = false;
@@ -72,11 +78,14 @@ struct WindowRun::Parts {
 WindowRun::WindowRun(GameRuntime& runtime, const PlayOptions& options) : runtime_(runtime) {
     if (!options.screenshot.empty() && !options.frames)
         throw std::runtime_error("--screenshot needs --frames N: the picture is taken after the N-th frame");
+    // --size and --fullscreen win over the player's settings for this run and leave them as they are.
+    const engine::PlayerSettings& settings = runtime.settings().settings();
     engine::render::WindowOptions window;
-    window.size = options.size.empty() ? kDefaultSize : parseWindowSize(options.size);
-    window.fullscreen = options.fullscreen;
+    window.size = options.size.empty() ? glm::ivec2(settings.windowWidth, settings.windowHeight)
+                                       : parseWindowSize(options.size);
+    window.fullscreen = options.fullscreen || settings.fullscreen;
     openLogFile(runtime.log());
-    parts_ = std::make_unique<Parts>(window, options);
+    parts_ = std::make_unique<Parts>(runtime, window, options);
     runtime.log().write("Sound: " + parts_->devices.audio().status());
 
     engine::PlatformServices& services = runtime.services();
@@ -135,6 +144,7 @@ int WindowRun::play(const FrameObserver& observer) {
         const bool wasSuspended = p.suspended();
         p.devices.gui().processEvent(e);
         p.input.handle(e);
+        p.extras.handle(e);
         if (e.type == SDL_QUIT) p.closed = true;
         if (e.type == SDL_WINDOWEVENT) handleWindowEvent(e.window, p.minimised, p.unfocused);
         if (e.type == SDL_APP_WILLENTERBACKGROUND) p.background = true;
@@ -144,7 +154,10 @@ int WindowRun::play(const FrameObserver& observer) {
             engine.log().write(std::string("Cannot switch full screen: ") + SDL_GetError());
         if (p.suspended() != wasSuspended) {
             // Keys and fingers held when the window went away would never come up.
-            if (p.suspended()) p.input.releaseAll();
+            if (p.suspended()) {
+                p.input.releaseAll();
+                p.extras.releaseAll();
+            }
             p.presenter.setSuspended(p.suspended());
         }
     };
@@ -174,6 +187,7 @@ int WindowRun::play(const FrameObserver& observer) {
         measured = true;
 
         engine::InputFrame input = p.input.nextFrame(dt);
+        p.extras.addTo(input);
         p.presenter.houseAds().handle(engine.services(), input,
                                       {static_cast<float>(drawable.x), static_cast<float>(drawable.y)});
         if (observer) observer(dt, input);

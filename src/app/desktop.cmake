@@ -5,3 +5,11 @@ hc_library(hc_desktop
           SettingsService.cpp SettingsMenu.cpp
   DEPS hc_core hc_scene hc_components hc_physics_components hc_platform hc_toolkits_joystick hc_toolkits_vehicle
        hc_driving)
+
+# The window run's side: gamepads, F12 screenshots, settings on the window and the
+# sound, and the pads faded while a gamepad has the controls.
+if(HC_WINDOW)
+  hc_library(hc_desktop_window
+    SOURCES ControlFade.cpp Screenshots.cpp WindowExtras.cpp
+    DEPS hc_app hc_render hc_input_sdl PkgConfig::IMGUI)
+endif()
