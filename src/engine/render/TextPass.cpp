@@ -52,8 +52,8 @@ LabelAtlas bakeLabelAtlas(const LabelFace& face) {
     atlas.Flags |= ImFontAtlasFlags_NoMouseCursors;
     atlas.TexGlyphPadding = LabelAtlas::kGlyphPadding;
     ImFontConfig config;
-    // At this size sub-pixel placement gains nothing; whole advances would drift
-    // from the face's measures that the scene layer lines labels up with.
+    // At this size sub-pixel placement gains nothing, and advances rounded to whole
+    // pixels would drift from the face's measures the scene layer lines labels up with.
     config.OversampleH = 1;
     config.OversampleV = 1;
     config.PixelSnapH = false;

@@ -82,8 +82,6 @@ class TextPassDraw : public ::testing::Test {
         Grey grey{drawable, {}};
         for (std::size_t i = 0; i < rgba.size(); i += 4)
             grey.value.push_back(rgba[i + 1]);
-        if (const char* dir = std::getenv("HC_TEXT_TEST_PNG"))
-            writePng(std::string(dir) + "/" + text + ".png", drawable, rgba);
         return grey;
     }
 
