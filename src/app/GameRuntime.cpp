@@ -1,7 +1,7 @@
 #include "app/GameRuntime.hpp"
 
 #include "app/GameComponents.hpp"
-#include "engine/assets/Catalog.h"
+#include "engine/assets/Catalog.hpp"
 #include "engine/components/UiSystem.hpp"
 #include "engine/toolkits/JoystickEvents.hpp"
 #include "engine/physics/PhysicsSystem.hpp"

@@ -1,6 +1,6 @@
 #include "app/WindowDevices.hpp"
 
-#include "engine/assets/Catalog.h"
+#include "engine/assets/Catalog.hpp"
 
 #include <SDL.h>
 

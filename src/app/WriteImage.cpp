@@ -3,7 +3,7 @@
 //
 //     hc-write-image NAME FILE
 
-#include "engine/assets/Catalog.h"
+#include "engine/assets/Catalog.hpp"
 
 #include <iostream>
 #include <stb_image_write.h>

@@ -1,7 +1,7 @@
 #include "driving/Rotation.hpp"
 
 #include "driving/CarController.hpp"
-#include "engine/assets/Catalog.h"
+#include "engine/assets/Catalog.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/gui/ImmediateGui.hpp"
 #include "shell/TimeController.hpp"

@@ -1,4 +1,4 @@
-#include "engine/assets/Canvas.h"
+#include "engine/assets/Canvas.hpp"
 
 namespace engine::assets {
 

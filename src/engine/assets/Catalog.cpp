@@ -1,6 +1,6 @@
-#include "engine/assets/Catalog.h"
+#include "engine/assets/Catalog.hpp"
 
-#include "engine/assets/Builtin.h"
+#include "engine/assets/Builtin.hpp"
 
 #include <stdexcept>
 #include <tuple>

@@ -1,4 +1,4 @@
-#include "engine/assets/Clip.h"
+#include "engine/assets/Clip.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "engine/assets/ClipBuilder.h"
+#include "engine/assets/ClipBuilder.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "engine/assets/Drawing.h"
+#include "engine/assets/Drawing.hpp"
 
-#include "engine/assets/Sdf.h"
+#include "engine/assets/Sdf.hpp"
 
 namespace engine::assets {
 

@@ -1,5 +1,5 @@
-#include "engine/assets/Builtin.h"
-#include "engine/assets/ClipBuilder.h"
+#include "engine/assets/Builtin.hpp"
+#include "engine/assets/ClipBuilder.hpp"
 
 #include <algorithm>
 

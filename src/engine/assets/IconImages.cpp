@@ -1,7 +1,7 @@
-#include "engine/assets/Builtin.h"
-#include "engine/assets/Drawing.h"
-#include "engine/assets/Sdf.h"
-#include "engine/assets/Star.h"
+#include "engine/assets/Builtin.hpp"
+#include "engine/assets/Drawing.hpp"
+#include "engine/assets/Sdf.hpp"
+#include "engine/assets/Star.hpp"
 
 #include <array>
 #include <numbers>

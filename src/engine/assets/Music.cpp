@@ -1,5 +1,5 @@
-#include "engine/assets/Builtin.h"
-#include "engine/assets/Synth.h"
+#include "engine/assets/Builtin.hpp"
+#include "engine/assets/Synth.hpp"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
-#include "engine/assets/Builtin.h"
-#include "engine/assets/Drawing.h"
-#include "engine/assets/Sdf.h"
-#include "engine/assets/StrokeFont.h"
+#include "engine/assets/Builtin.hpp"
+#include "engine/assets/Drawing.hpp"
+#include "engine/assets/Sdf.hpp"
+#include "engine/assets/StrokeFont.hpp"
 
 #include <array>
 #include <numbers>

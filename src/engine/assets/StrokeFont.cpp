@@ -1,6 +1,6 @@
-#include "engine/assets/StrokeFont.h"
+#include "engine/assets/StrokeFont.hpp"
 
-#include "engine/assets/Sdf.h"
+#include "engine/assets/Sdf.hpp"
 
 #include <array>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "engine/assets/Synth.h"
+#include "engine/assets/Synth.hpp"
 
 #include <algorithm>
 #include <numbers>

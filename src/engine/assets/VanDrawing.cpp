@@ -1,8 +1,8 @@
-#include "engine/assets/VanDrawing.h"
+#include "engine/assets/VanDrawing.hpp"
 
-#include "engine/assets/Drawing.h"
-#include "engine/assets/Sdf.h"
-#include "engine/assets/StrokeFont.h"
+#include "engine/assets/Drawing.hpp"
+#include "engine/assets/Sdf.hpp"
+#include "engine/assets/StrokeFont.hpp"
 
 #include <array>
 

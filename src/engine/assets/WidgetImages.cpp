@@ -1,6 +1,6 @@
-#include "engine/assets/Builtin.h"
-#include "engine/assets/Drawing.h"
-#include "engine/assets/Sdf.h"
+#include "engine/assets/Builtin.hpp"
+#include "engine/assets/Drawing.hpp"
+#include "engine/assets/Sdf.hpp"
 
 #include <array>
 

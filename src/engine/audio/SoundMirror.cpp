@@ -1,6 +1,6 @@
 #include "engine/audio/SoundMirror.hpp"
 
-#include "engine/assets/Catalog.h"
+#include "engine/assets/Catalog.hpp"
 #include "engine/components/AudioSource.hpp"
 #include "engine/components/Camera.hpp"
 #include "engine/core/Engine.hpp"

@@ -1,6 +1,6 @@
 #include "engine/components/AudioSource.hpp"
 
-#include "engine/assets/Catalog.h"
+#include "engine/assets/Catalog.hpp"
 #include "engine/core/Engine.hpp"
 
 #include <algorithm>

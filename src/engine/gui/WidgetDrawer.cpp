@@ -1,6 +1,6 @@
 #include "engine/gui/WidgetDrawer.hpp"
 
-#include "engine/assets/Catalog.h"
+#include "engine/assets/Catalog.hpp"
 #include "engine/components/ImageWidget.hpp"
 #include "engine/components/UiButton.hpp"
 #include "engine/components/UiText.hpp"

@@ -1,6 +1,6 @@
 #include "engine/render/SceneFrame.hpp"
 
-#include "engine/assets/Catalog.h"
+#include "engine/assets/Catalog.hpp"
 #include "engine/components/Camera.hpp"
 #include "engine/components/MeshRenderer.hpp"
 #include "engine/components/SpriteRenderer.hpp"

@@ -1,5 +1,5 @@
-#include "engine/assets/Catalog.h"
-#include "engine/assets/Rigs.h"
+#include "engine/assets/Catalog.hpp"
+#include "engine/assets/Rigs.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "engine/assets/Catalog.h"
+#include "engine/assets/Catalog.hpp"
 
 #include <cmath>
 #include <gtest/gtest.h>

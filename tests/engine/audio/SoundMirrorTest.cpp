@@ -4,7 +4,7 @@
 #include "engine/audio/SoundMirror.hpp"
 
 #include "../core/TestEngine.hpp"
-#include "engine/assets/Catalog.h"
+#include "engine/assets/Catalog.hpp"
 #include "engine/components/AudioSource.hpp"
 
 #include <gtest/gtest.h>

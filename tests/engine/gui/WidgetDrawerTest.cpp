@@ -5,7 +5,7 @@
 
 #include "../core/TestEngine.hpp"
 #include "../render/SharedTestWindow.hpp"
-#include "engine/assets/Catalog.h"
+#include "engine/assets/Catalog.hpp"
 #include "engine/components/ImageWidget.hpp"
 #include "engine/components/UiButton.hpp"
 #include "engine/components/UiText.hpp"

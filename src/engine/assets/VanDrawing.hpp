@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/assets/Canvas.h"
+#include "engine/assets/Canvas.hpp"
 
 namespace engine::assets {
 

@@ -3,7 +3,7 @@
 // The cartoon look shared by the built-in pictures: a soft drop shadow, a dark outline, a gradient body and
 // a glossy highlight, each built from one signed-distance shape.
 
-#include "engine/assets/Canvas.h"
+#include "engine/assets/Canvas.hpp"
 
 #include <glm/vec2.hpp>
 

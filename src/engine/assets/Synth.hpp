@@ -3,7 +3,7 @@
 // Small building blocks for the built-in sounds: a seeded noise source, a table sine, voices mixed in at a
 // time (wrapping round the end for loops), one-pole filters and the final conversion to 16-bit samples.
 
-#include "engine/assets/Sound.h"
+#include "engine/assets/Sound.hpp"
 
 #include <algorithm>
 #include <array>

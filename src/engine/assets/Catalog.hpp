@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/assets/Clip.h"
-#include "engine/assets/Image.h"
-#include "engine/assets/Sound.h"
+#include "engine/assets/Clip.hpp"
+#include "engine/assets/Image.hpp"
+#include "engine/assets/Sound.hpp"
 
 #include <functional>
 #include <map>

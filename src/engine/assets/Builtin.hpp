@@ -3,9 +3,9 @@
 // The makers behind the built-in catalog, one list per family of assets: each family adds, by name, the
 // function that makes the entry, and the catalog calls it on first use.
 
-#include "engine/assets/Clip.h"
-#include "engine/assets/Image.h"
-#include "engine/assets/Sound.h"
+#include "engine/assets/Clip.hpp"
+#include "engine/assets/Image.hpp"
+#include "engine/assets/Sound.hpp"
 
 #include <functional>
 #include <string>
