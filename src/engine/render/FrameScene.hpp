@@ -63,7 +63,7 @@ struct SpriteDraw {
 // Text that always faces the camera, centred on its world position, hidden by
 // geometry in front of it. Lines break at '\n'.
 struct TextLabel {
-    std::string text;         // ASCII text
+    std::string text;         // UTF-8 text; "\n" breaks lines
     glm::vec3 position{0.0f}; // world position of the text's centre (m)
     glm::vec4 color{1.0f};    // RGBA 0..1
     float size = 0.5f;        // height of one line in the world (m)
