@@ -2,16 +2,14 @@
 // changes lasts into the next run, and nothing it does reaches the progress or the cash.
 
 #include "../engine/platform/TempDir.hpp"
-#include "app/GameRuntime.hpp"
+#include "HeadlessPlay.hpp"
 #include "driving/CarController.hpp"
 #include "engine/components/Camera.hpp"
-#include "engine/components/ImageWidget.hpp"
 #include "engine/components/UiText.hpp"
 #include "engine/physics/Colliders.hpp"
 #include "shell/TimeController.hpp"
 
 #include <gtest/gtest.h>
-#include <memory>
 
 namespace app {
 namespace {
@@ -24,68 +22,12 @@ constexpr int kMenu = 0;
 constexpr int kLevel1 = 3;
 constexpr int kTruckLevel = 16; // its truck's car controller reads "steer" when the drive begins
 
-class SettingsRun {
+// A run of the game on the settings and progress files in `dir`.
+class SettingsRun : public test::HeadlessPlay {
   public:
-    explicit SettingsRun(const TempDir& dir) : dir_(dir) { restart(); }
-
-    // A new run of the app on the same files.
-    void restart() {
-        runtime_.reset();
-        RuntimeOptions o;
-        o.dataDir = HC_SOURCE_DIR;
-        o.prefsFile = prefsFile();
-        o.settingsFile = settingsFile();
-        o.platform = engine::Platform::Linux;
-        runtime_ = std::make_unique<GameRuntime>(o);
-    }
-
-    std::filesystem::path prefsFile() const { return dir_ / "prefs.json"; }
-    std::filesystem::path settingsFile() const { return dir_.path() / "config" / "settings.json"; }
-
-    GameRuntime& runtime() { return *runtime_; }
-    engine::Engine& engine() { return runtime_->engine(); }
-    engine::GameObject* find(const std::string& path) { return engine().scene()->findPath(path, true); }
-
-    void load(int scene) {
-        ASSERT_TRUE(engine().loadSceneNow(scene));
-        frames(1);
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) engine().runFrame(1.0f / 60.0f, {});
-    }
-    // A mouse click on a screen point, down in one frame and up in the next.
-    void clickAt(engine::Vec2 p) {
-        engine::InputFrame down;
-        down.mousePosition = p;
-        down.mouseHeld = down.mousePressed = true;
-        engine().runFrame(1.0f / 60.0f, down);
-        engine::InputFrame up;
-        up.mousePosition = p;
-        up.mouseReleased = true;
-        engine().runFrame(1.0f / 60.0f, up);
-    }
-    void click(const std::string& widget) {
-        engine::GameObject* o = find(widget);
-        ASSERT_NE(o, nullptr) << widget;
-        const engine::Rect r = o->getComponent<engine::ImageWidget>()->screenRect();
-        clickAt({r.x + r.width * 0.5f, r.y + r.height * 0.5f});
-    }
-    // A click on an object with a collider, where `camera` sees it.
-    void clickThrough(const std::string& object, const std::string& camera) {
-        engine::GameObject* o = find(object);
-        ASSERT_NE(o, nullptr) << object;
-        const auto* cam = find(camera)->getComponent<engine::Camera>();
-        const engine::Vec3 p = cam->worldToScreenPoint(engine::colliderCentre(*o).value_or(o->transform().position()));
-        clickAt({p.x, p.y});
-    }
-    void clickTimes(const std::string& widget, int times) {
-        for (int i = 0; i < times; ++i) click(widget);
-    }
+    explicit SettingsRun(const TempDir& dir)
+        : HeadlessPlay(dir / "prefs.json", dir.path() / "config" / "settings.json") {}
     std::string text(const std::string& path) { return find(path)->getComponent<engine::UiText>()->text; }
-
-  private:
-    const TempDir& dir_;
-    std::unique_ptr<GameRuntime> runtime_;
 };
 
 const std::string kRows = "Settings/screen/panel/";
