@@ -30,8 +30,14 @@ std::unique_ptr<GameRuntime> makeRuntime(const RuntimeOptions& options) {
 int play(const char* argv0, const PlayOptions& options) {
     RuntimeOptions ro;
     ro.dataDir = findDataDir(argv0);
-    ro.prefsFile = options.prefsFile.empty() ? engine::Paths::fromEnvironment().preferencesFile()
-                                             : std::filesystem::path(options.prefsFile);
+    try {
+        ro.prefsFile = options.prefsFile.empty() ? engine::Paths::fromEnvironment().preferencesFile()
+                                                 : std::filesystem::path(options.prefsFile);
+    } catch (const std::runtime_error& e) {
+        // Without a place for the progress the game would lose it: say so instead of playing.
+        std::cerr << "harlow-courier: " << e.what() << " (or give --prefs FILE)\n";
+        return 1;
+    }
     ro.platform = options.touch ? engine::Platform::Android : engine::Platform::Linux;
     try {
         ro.settingsFile = engine::PlayerSettingsFile::defaultLocation(engine::Paths::fromEnvironment());
