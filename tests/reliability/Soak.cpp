@@ -67,14 +67,15 @@ std::string brokenObject(engine::Scene& scene) {
     return broken;
 }
 
-// The highest sample after the first minute over the sample at one minute; a run of a minute or
-// less compares its own samples.
+// How much higher memory stands late in the run than early, from the first minute on: the peak
+// of the later half of the samples over the peak of the earlier half. A leak raises it; a cache
+// filled once, or a sample taken while play was in another scene, does not. A run of a minute
+// or less compares its own samples.
 double growthAfterFirstMinute(const std::vector<double>& samples) {
-    if (samples.empty()) return 0;
-    const std::size_t base = samples.size() > 2 ? 1 : 0;
-    double peak = samples[base];
-    for (std::size_t i = base; i < samples.size(); ++i) peak = std::max(peak, samples[i]);
-    return peak - samples[base];
+    const std::size_t from = samples.size() > 2 ? 1 : 0; // the sample at one minute
+    if (samples.size() - from < 2) return 0;
+    const auto middle = samples.begin() + static_cast<std::ptrdiff_t>(from + (samples.size() - from) / 2);
+    return *std::max_element(middle, samples.end()) - *std::max_element(samples.begin() + from, middle);
 }
 
 [[noreturn]] void fail(int scene, const std::string& what) {
