@@ -10,63 +10,7 @@
 namespace engine::physics::bench {
 namespace {
 
-constexpr float kSettle = 1.0f; // s simulated before timing, so contacts and pairs exist
 constexpr int kRayCount = 1024;
-
-// The town through our World.
-struct OurTown {
-    OurTown() {
-        const TownScene town = makeTown();
-        for (const StaticBox& s : town.statics) {
-            ColliderDesc desc;
-            desc.shape = BoxShape{s.halfExtents};
-            desc.localPose.position = s.centre;
-            world.addCollider(desc);
-        }
-        for (const LooseBody& l : town.loose) {
-            BodyDesc desc;
-            desc.pose.position = l.position;
-            desc.mass = l.mass;
-            const BodyId body = world.addBody(desc);
-            ColliderDesc shape;
-            shape.shape = l.ball ? Shape{SphereShape{l.size}} : Shape{BoxShape{glm::vec3(l.size)}};
-            shape.body = body;
-            world.addCollider(shape);
-            loose.push_back({body, l.mass});
-        }
-        for (int i = 0; i < town.cars; ++i) {
-            BodyDesc desc;
-            desc.pose.position = carAt(i, 0);
-            desc.kinematic = true;
-            const BodyId body = world.addBody(desc);
-            ColliderDesc shape;
-            shape.shape = BoxShape{{1, 0.75f, 2.2f}};
-            shape.body = body;
-            world.addCollider(shape);
-            cars.push_back(body);
-        }
-        while (time < kSettle)
-            step();
-    }
-
-    void step() {
-        for (std::size_t i = 0; i < loose.size(); ++i)
-            world.addForce(loose[i].body, pushOn(static_cast<int>(i), loose[i].mass, time));
-        for (std::size_t i = 0; i < cars.size(); ++i)
-            world.setBodyPose(cars[i], {carAt(static_cast<int>(i), time)});
-        world.step(kStep);
-        time += kStep;
-    }
-
-    struct Loose {
-        BodyId body;
-        float mass;
-    };
-    World world;
-    std::vector<Loose> loose;
-    std::vector<BodyId> cars;
-    float time = 0;
-};
 
 // The same town as a plain Bullet program would build it: static rigid bodies, one shape per body.
 struct BareTown {
@@ -159,7 +103,7 @@ std::vector<RayQuery> townRays() {
 }
 
 void BM_TownStep(benchmark::State& state) {
-    OurTown town;
+    WorldTown town;
     for (auto _ : state)
         town.step();
     state.SetItemsProcessed(state.iterations());
@@ -175,7 +119,7 @@ void BM_TownStepBareBullet(benchmark::State& state) {
 BENCHMARK(BM_TownStepBareBullet)->Unit(benchmark::kMicrosecond);
 
 void BM_TownRaycast(benchmark::State& state) {
-    OurTown town;
+    WorldTown town;
     const std::vector<RayQuery> rays = townRays();
     std::size_t i = 0;
     int hits = 0;
@@ -210,7 +154,7 @@ void BM_TownRaycastBareBullet(benchmark::State& state) {
 BENCHMARK(BM_TownRaycastBareBullet);
 
 void BM_CharacterWalkInTown(benchmark::State& state) {
-    OurTown town;
+    WorldTown town;
     CharacterDesc desc;
     desc.position = {-130, 1.1f, -100};
     const CharacterId walker = town.world.addCharacter(desc);

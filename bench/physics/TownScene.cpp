@@ -36,4 +36,47 @@ glm::vec3 carAt(int i, float t) {
             120.0f * std::sin(0.1f * t + static_cast<float>(i))};
 }
 
+WorldTown::WorldTown() {
+    const TownScene town = makeTown();
+    for (const StaticBox& s : town.statics) {
+        ColliderDesc desc;
+        desc.shape = BoxShape{s.halfExtents};
+        desc.localPose.position = s.centre;
+        world.addCollider(desc);
+    }
+    for (const LooseBody& l : town.loose) {
+        BodyDesc desc;
+        desc.pose.position = l.position;
+        desc.mass = l.mass;
+        const BodyId body = world.addBody(desc);
+        ColliderDesc shape;
+        shape.shape = l.ball ? Shape{SphereShape{l.size}} : Shape{BoxShape{glm::vec3(l.size)}};
+        shape.body = body;
+        world.addCollider(shape);
+        loose.push_back({body, l.mass});
+    }
+    for (int i = 0; i < town.cars; ++i) {
+        BodyDesc desc;
+        desc.pose.position = carAt(i, 0);
+        desc.kinematic = true;
+        const BodyId body = world.addBody(desc);
+        ColliderDesc shape;
+        shape.shape = BoxShape{{1, 0.75f, 2.2f}};
+        shape.body = body;
+        world.addCollider(shape);
+        cars.push_back(body);
+    }
+    while (time < kSettle)
+        step();
+}
+
+void WorldTown::step() {
+    for (std::size_t i = 0; i < loose.size(); ++i)
+        world.addForce(loose[i].body, pushOn(static_cast<int>(i), loose[i].mass, time));
+    for (std::size_t i = 0; i < cars.size(); ++i)
+        world.setBodyPose(cars[i], {carAt(static_cast<int>(i), time)});
+    world.step(kStep);
+    time += kStep;
+}
+
 } // namespace engine::physics::bench

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/physics/World.hpp"
+
 #include <glm/vec3.hpp>
 #include <vector>
 
@@ -28,11 +30,27 @@ struct TownScene {
 
 TownScene makeTown();
 
-inline constexpr float kStep = 0.02f; // s
+inline constexpr float kStep = 0.02f;  // s
+inline constexpr float kSettle = 1.0f; // s simulated before timing, so contacts and pairs exist
 
 // The push on loose body i at time t (N), the same in both builds, so that nothing falls asleep.
 glm::vec3 pushOn(int i, float mass, float t);
 // Where kinematic car i stands at time t.
 glm::vec3 carAt(int i, float t);
+
+// The town built through our World and stepped the same way by every benchmark.
+struct WorldTown {
+    WorldTown();
+    void step();
+
+    struct Loose {
+        BodyId body;
+        float mass;
+    };
+    World world;
+    std::vector<Loose> loose;
+    std::vector<BodyId> cars;
+    float time = 0;
+};
 
 } // namespace engine::physics::bench
