@@ -9,10 +9,11 @@ file="$2"
 dir="$(mktemp -d)"
 trap 'rm -rf "$dir"' EXIT
 
+# Both at once: each is its own process either way, and the long playthroughs finish sooner.
 for run in 1 2; do
-  "$game" scenario --hash "$dir/hash$run" "$file" >"$dir/report$run" 2>&1
-  echo $? >"$dir/status$run"
+  ("$game" scenario --hash "$dir/hash$run" "$file" >"$dir/report$run" 2>&1; echo $? >"$dir/status$run") &
 done
+wait
 
 if [ ! -s "$dir/hash1" ]; then
   cat "$dir/report1"
