@@ -93,6 +93,8 @@ private:
     };
     scenario::HostResult<MemberRef> member(const scenario::MemberTarget& target);
     engine::Component* firstComponent(const scenario::MemberTarget& target);
+    // "no Type in the scene", or "\"path\" has no Type" when the target names an object.
+    scenario::HostError missingComponent(const scenario::MemberTarget& target);
     engine::GameObject* object(scenario::ObjectId id);
     scenario::ObjectId idFor(engine::GameObject& o);
     template <class C> scenario::HostResult<C*> componentOn(scenario::ObjectId id, const char* what);

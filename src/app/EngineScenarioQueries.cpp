@@ -35,6 +35,10 @@ template <class C> HostResult<C*> EngineScenarioHost::componentOn(ObjectId id, c
     return c;
 }
 
+HostError EngineScenarioHost::missingComponent(const scenario::MemberTarget& t) {
+    return error(t.object ? "\"" + describe(*t.object) + "\" has no " + t.type : "no " + t.type + " in the scene");
+}
+
 engine::Component* EngineScenarioHost::firstComponent(const scenario::MemberTarget& t) {
     if (t.object) {
         engine::GameObject* o = object(*t.object);
@@ -60,7 +64,7 @@ HostResult<EngineScenarioHost::MemberRef> EngineScenarioHost::member(const scena
     }
     ref.classField = type->classField(t.member);
     if (ref.classField) return ref;
-    if (f) return error(t.object ? "\"" + describe(*t.object) + "\" has no " + t.type : "no " + t.type + " in the scene");
+    if (f) return missingComponent(t);
     return error(t.type + " has no field " + t.member);
 }
 
@@ -78,7 +82,7 @@ HostStatus EngineScenarioHost::call(const scenario::MemberTarget& t, const std::
     if (!type) return error("no component class " + t.type);
     const engine::OperationInfo* op = type->operation(t.member, converted.size());
     if (!op) return error(t.type + " has no operation " + t.member);
-    if (!op->classWide) return error(t.object ? "\"" + describe(*t.object) + "\" has no " + t.type : "no " + t.type + " in the scene");
+    if (!op->classWide) return missingComponent(t);
     try {
         op->call(nullptr, runtime_->engine(), converted);
     } catch (const engine::BindError& e) {
@@ -89,7 +93,7 @@ HostStatus EngineScenarioHost::call(const scenario::MemberTarget& t, const std::
 
 HostStatus EngineScenarioHost::startSequence(const scenario::MemberTarget& t, const std::vector<scenario::Value>& args) {
     engine::Component* c = firstComponent(t);
-    if (!c) return error(t.object ? "\"" + describe(*t.object) + "\" has no " + t.type : "no " + t.type + " in the scene");
+    if (!c) return missingComponent(t);
     std::vector<engine::Value> converted;
     for (const auto& a : args) converted.push_back(toEngine(a, [this](ObjectId id) { return object(id); }));
     const engine::Status s = c->startSequence(t.member, converted);
