@@ -2,9 +2,9 @@
 # from there. A broken scene dropped into the installed tree must then fail the check,
 # which shows that the program reads its installed data and not the source tree.
 #
-#     cmake -DBUILD_DIR=<build> -DPREFIX=<scratch> -P InstallTest.cmake
+#     cmake -DBUILD_DIR=<build> -DPREFIX=<scratch> -DAPP_ID=<id> -P InstallTest.cmake
 
-foreach(var BUILD_DIR PREFIX)
+foreach(var BUILD_DIR PREFIX APP_ID)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "InstallTest.cmake needs -D${var}=...")
   endif()
@@ -18,11 +18,11 @@ if(NOT installed EQUAL 0)
 endif()
 
 set(expected
-  bin/harlow-courier
+  games/harlow-courier
   share/harlow-courier/scenes/00-main-menu.json
   share/harlow-courier/scenes/prefabs/level-spine.json
   share/harlow-courier/config/build-settings.json
-  share/applications/harlow-courier.desktop
+  share/applications/${APP_ID}.desktop
   share/icons/hicolor/256x256/apps/harlow-courier.png)
 foreach(file IN LISTS expected)
   if(NOT EXISTS ${PREFIX}/${file})
@@ -35,14 +35,14 @@ file(READ ${PREFIX}/share/icons/hicolor/256x256/apps/harlow-courier.png header L
 if(NOT header STREQUAL "89504e470d0a1a0a0000000d494844520000010000000100")
   message(FATAL_ERROR "the installed icon is not a 256 x 256 PNG (header ${header})")
 endif()
-file(STRINGS ${PREFIX}/share/applications/harlow-courier.desktop execLine REGEX "^Exec=")
+file(STRINGS ${PREFIX}/share/applications/${APP_ID}.desktop execLine REGEX "^Exec=")
 if(NOT execLine STREQUAL "Exec=harlow-courier")
   message(FATAL_ERROR "the desktop entry starts \"${execLine}\", not the installed program")
 endif()
 
 # Run from the prefix, with nothing pointing at the source tree.
 function(run_check out_status out_text)
-  execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=HC_DATA_DIR ${PREFIX}/bin/harlow-courier check
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=HC_DATA_DIR ${PREFIX}/games/harlow-courier check
                   WORKING_DIRECTORY ${PREFIX} RESULT_VARIABLE status OUTPUT_VARIABLE text ERROR_VARIABLE text)
   set(${out_status} ${status} PARENT_SCOPE)
   set(${out_text} "${text}" PARENT_SCOPE)

@@ -8,6 +8,7 @@ packages=(
   nlohmann-json3-dev libcli11-dev libstb-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core
+  lintian desktop-file-utils appstream
   clang libclang-rt-14-dev
 )
 
