@@ -5,6 +5,7 @@
 
 #include "engine/assets/Clip.hpp"
 #include "engine/assets/Image.hpp"
+#include "engine/assets/Mesh.hpp"
 #include "engine/assets/Sound.hpp"
 
 #include <functional>
@@ -28,5 +29,7 @@ void addMusic(Makers<Sound>& out);
 void addHumanoidClips(Makers<Clip>& out);
 void addHorseClips(Makers<Clip>& out);
 void addExcavatorClips(Makers<Clip>& out);
+
+void addWheelMeshes(Makers<Mesh>& out);
 
 } // namespace engine::assets

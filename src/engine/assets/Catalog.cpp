@@ -52,6 +52,10 @@ Catalog::Catalog() {
     addHorseClips(clips);
     addExcavatorClips(clips);
     fill(clips_, std::move(clips), "clip");
+
+    Makers<Mesh> meshes;
+    addWheelMeshes(meshes);
+    fill(meshes_, std::move(meshes), "mesh");
 }
 
 const Catalog& Catalog::builtIn() {
@@ -72,6 +76,9 @@ const Sound* Catalog::sound(std::string_view name) const {
 const Clip* Catalog::clip(std::string_view name) const {
     return find<Clip>(clips_, name);
 }
+const Mesh* Catalog::mesh(std::string_view name) const {
+    return find<Mesh>(meshes_, name);
+}
 
 std::vector<std::string> Catalog::imageNames() const {
     return names(images_);
@@ -81,6 +88,9 @@ std::vector<std::string> Catalog::soundNames() const {
 }
 std::vector<std::string> Catalog::clipNames() const {
     return names(clips_);
+}
+std::vector<std::string> Catalog::meshNames() const {
+    return names(meshes_);
 }
 
 } // namespace engine::assets

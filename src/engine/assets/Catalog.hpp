@@ -2,6 +2,7 @@
 
 #include "engine/assets/Clip.hpp"
 #include "engine/assets/Image.hpp"
+#include "engine/assets/Mesh.hpp"
 #include "engine/assets/Sound.hpp"
 
 #include <functional>
@@ -14,9 +15,9 @@
 
 namespace engine::assets {
 
-// The game's sprites, GUI textures, sounds and animation clips, all made by code: nothing is read from disk.
-// Sprites and GUI textures share one namespace of image names. Every name is known from the start; an
-// entry is made the first time it is asked for (a few milliseconds each), so a program or test pays only
+// The game's sprites, GUI textures, sounds, animation clips and models, all made by code: nothing is read
+// from disk. Sprites and GUI textures share one namespace of image names. Every name is known from the start;
+// an entry is made the first time it is asked for (a few milliseconds each), so a program or test pays only
 // for what it uses. Lookups are safe from any thread.
 class Catalog {
   public:
@@ -28,15 +29,18 @@ class Catalog {
     const Image* image(std::string_view name) const; // nullptr if unknown
     const Sound* sound(std::string_view name) const; // nullptr if unknown
     const Clip* clip(std::string_view name) const;   // nullptr if unknown
+    const Mesh* mesh(std::string_view name) const;   // nullptr if unknown
 
     // Whether an entry exists, without making it: for checking scene files.
     bool hasImage(std::string_view name) const { return images_.find(name) != images_.end(); }
     bool hasSound(std::string_view name) const { return sounds_.find(name) != sounds_.end(); }
     bool hasClip(std::string_view name) const { return clips_.find(name) != clips_.end(); }
+    bool hasMesh(std::string_view name) const { return meshes_.find(name) != meshes_.end(); }
 
     std::vector<std::string> imageNames() const; // sorted
     std::vector<std::string> soundNames() const; // sorted
     std::vector<std::string> clipNames() const;  // sorted
+    std::vector<std::string> meshNames() const;  // sorted
 
   private:
     template <class T> class Entry {
@@ -59,6 +63,7 @@ class Catalog {
     Entries<Image> images_;
     Entries<Sound> sounds_;
     Entries<Clip> clips_;
+    Entries<Mesh> meshes_;
 };
 
 } // namespace engine::assets

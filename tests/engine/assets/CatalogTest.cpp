@@ -132,7 +132,9 @@ TEST(Catalog, ClipsCarryTheNamesTheyAreFiledUnder) {
 TEST(Catalog, MakingIsDeterministic) {
     const Catalog& a = Catalog::builtIn();
     const Catalog b = Catalog::make();
-    auto images = a.imageNames(), sounds = a.soundNames(), clips = a.clipNames();
+    auto images = a.imageNames(), sounds = a.soundNames(), clips = a.clipNames(), meshes = a.meshNames();
+    for (auto i = meshes.rbegin(); i != meshes.rend(); ++i)
+        ASSERT_NE(b.mesh(*i), nullptr);
     for (auto i = images.rbegin(); i != images.rend(); ++i)
         ASSERT_NE(b.image(*i), nullptr);
     for (auto i = sounds.rbegin(); i != sounds.rend(); ++i)
@@ -147,6 +149,8 @@ TEST(Catalog, MakingIsDeterministic) {
         EXPECT_TRUE(*a.sound(n) == *b.sound(n)) << n;
     for (const auto& n : clips)
         EXPECT_TRUE(*a.clip(n) == *b.clip(n)) << n;
+    for (const auto& n : meshes)
+        EXPECT_TRUE(*a.mesh(n) == *b.mesh(n)) << n;
 }
 
 // Threads that ask for the same entry at once all get the one entry, made once.
