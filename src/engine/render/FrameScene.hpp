@@ -49,6 +49,7 @@ struct MeshDraw {
     glm::mat4 model{1.0f};                // object-to-world transform
     glm::vec4 color{1.0f};                // RGBA 0..1; alpha below 1 blends
     int layer = 0;                        // object layer 0..31
+    bool faded = false;                   // stands between a following camera and its target: see-through
 };
 
 // A unit quad in the XY plane (-0.5..0.5), front facing -Z: a camera looking along

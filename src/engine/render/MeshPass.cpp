@@ -75,6 +75,8 @@ float largestScale(const glm::mat4& model) {
                      glm::length(glm::vec3(model[2]))});
 }
 
+// Enough of a faded wall stays to show where it stands, little enough to see the player through it.
+constexpr float kFadedAlpha = 0.3f;
 constexpr float kReducedBelowPixels = 30.0f; // projected radius under which coarse meshes do
 
 std::size_t meshIndex(Primitive primitive, MeshDetail detail) {
@@ -155,7 +157,7 @@ void MeshPass::prepare(const CameraPass& pass) {
         const bool small = depth > radius && radius * pixelsPerMetre / depth < kReducedBelowPixels;
         const std::size_t mesh = small ? meshIndex(draw.primitive, MeshDetail::Reduced) : full;
         Pick pick{&draw, mesh, glm::transpose(glm::inverse(linear)), det < 0.0f, depth};
-        (draw.color.a < 1.0f ? blended : opaque).push_back(pick);
+        (draw.faded || draw.color.a < 1.0f ? blended : opaque).push_back(pick);
     }
     // Opaque: batch by mesh, near first inside a batch so hidden pixels fail the depth test early.
     std::sort(opaque.begin(), opaque.end(), [](const Pick& a, const Pick& b) {
@@ -168,8 +170,9 @@ void MeshPass::prepare(const CameraPass& pass) {
     runs_.clear();
     auto append = [this](const Pick& pick, bool isBlended) {
         const auto index = static_cast<GLsizei>(instances_.size());
-        instances_.push_back(
-            {pick.draw->model, pick.normal[0], pick.normal[1], pick.normal[2], pick.draw->color});
+        glm::vec4 color = pick.draw->color;
+        if (pick.draw->faded) color.a *= kFadedAlpha;
+        instances_.push_back({pick.draw->model, pick.normal[0], pick.normal[1], pick.normal[2], color});
         if (!runs_.empty()) {
             Run& last = runs_.back();
             if (last.mesh == pick.mesh && last.mirrored == pick.mirrored && last.blended == isBlended) {

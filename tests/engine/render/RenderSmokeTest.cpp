@@ -210,5 +210,18 @@ TEST_F(RenderSmoke, LabelsDrawAtTheirPointAndHideBehindGeometry) {
     EXPECT_EQ(whiteRight, 0) << "the label behind the wall must be hidden";
 }
 
+// A faded wall hides nothing: the green box behind it shows through, tinted by the wall.
+TEST_F(RenderSmoke, AFadedWallLetsWhatIsBehindItShowThrough) {
+    FrameScene scene;
+    scene.cameras = {camera()};
+    MeshDraw wall = mesh(Primitive::Box, placed({0, 0, 4}, glm::vec3(6, 4, 0.2f)), {0, 0, 1, 1});
+    scene.meshes = {wall, mesh(Primitive::Box, placed({0, 0, 8}, glm::vec3(2)), {0, 1, 0, 1})};
+    const glm::ivec4 middle{kSize.x / 2 - 10, kSize.y / 2 - 10, 20, 20};
+    const auto seenThrough = [](glm::u8vec4 p) { return p.g > 60; };
+    EXPECT_EQ(draw(scene).find(seenThrough, middle).first, 0) << "a solid wall hides the box";
+    scene.meshes[0].faded = true;
+    EXPECT_EQ(draw(scene).find(seenThrough, middle).first, 400) << "the box shows through the faded wall";
+}
+
 } // namespace
 } // namespace engine::render
