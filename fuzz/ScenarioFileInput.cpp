@@ -1,11 +1,10 @@
 #include "FuzzInputs.hpp"
-
-#include "app/scenario/Parser.hpp"
+#include "scenario/Parser.hpp"
 
 namespace fuzz {
 
 void scenarioFile(std::string_view bytes) {
-    const app::scenario::ParsedScenario parsed = app::scenario::parseScenario(bytes);
+    const scenario::ParsedScenario parsed = scenario::parseScenario(bytes);
     int lastLine = 0;
     for (const auto& command : parsed.commands) {
         require(command.line > lastLine, "commands come in line order, one per line");

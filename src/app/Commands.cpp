@@ -1,14 +1,14 @@
 #include "app/Commands.hpp"
 
 #include "app/DataDir.hpp"
-#include "app/EngineScenarioHost.hpp"
 #include "app/GameRuntime.hpp"
-#include "app/PlayRecorder.hpp"
 #include "app/StoreWriteLoop.hpp"
 #include "app/UnlockAll.hpp"
 #include "app/WindowRun.hpp"
-#include "app/scenario/ScenarioRunner.hpp"
 #include "engine/platform/Paths.hpp"
+#include "scenario/EngineScenarioHost.hpp"
+#include "scenario/PlayRecorder.hpp"
+#include "scenario/ScenarioRunner.hpp"
 
 #include <fstream>
 #include <iostream>
@@ -58,9 +58,10 @@ int play(const char* argv0, const PlayOptions& options) {
         std::cerr << "harlow-courier: " << e.what() << "\n";
         return 1;
     }
-    std::unique_ptr<PlayRecorder> recorder;
+    std::unique_ptr<scenario::PlayRecorder> recorder;
     try {
-        if (!options.record.empty()) recorder = std::make_unique<PlayRecorder>(options.record, runtime.engine());
+        if (!options.record.empty())
+            recorder = std::make_unique<scenario::PlayRecorder>(options.record, runtime.engine());
     } catch (const std::runtime_error& e) {
         std::cerr << "harlow-courier: " << e.what() << "\n";
         return 1;
@@ -105,7 +106,7 @@ int runScenarios(const char* argv0, const std::vector<std::string>& files, bool 
         }
     }
     return scenario::runScenarioFiles(
-        files, [dataDir] { return std::make_unique<EngineScenarioHost>(dataDir); }, std::cout,
+        files, [dataDir] { return std::make_unique<scenario::EngineScenarioHost>(dataDir); }, std::cout,
         hashFile.empty() ? nullptr : &hashes);
 }
 

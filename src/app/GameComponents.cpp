@@ -1,7 +1,6 @@
 #include "app/GameComponents.hpp"
 
-#include "app/DesktopComponents.hpp"
-
+#include "desktop/DesktopComponents.hpp"
 #include "driving/DrivingComponents.hpp"
 #include "engine/components/EngineComponents.hpp"
 #include "engine/physics/PhysicsComponents.hpp"
@@ -26,7 +25,7 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     game::registerDrivingComponents(registry);
     game::registerPizzaComponents(registry);
     game::registerHorseComponents(registry);
-    registerDesktopComponents(registry);
+    desktop::registerDesktopComponents(registry);
     game::registerExcavatorComponents(registry);
 }
 

@@ -34,7 +34,9 @@ GameRuntime::GameRuntime(const RuntimeOptions& options)
     engine_.addSceneSetup([](engine::Scene& scene) { scene.addSystem(std::make_unique<engine::PhysicsSystem>(scene)); });
     engine_.addSceneSetup([](engine::Scene& scene) { scene.addSystem(std::make_unique<engine::UiSystem>(scene)); });
     engine_.addSceneSetup([](engine::Scene& scene) { engine::JoystickEvents::of(scene); });
-    engine_.addSceneSetup([this](engine::Scene& scene) { scene.addSystem(std::make_unique<SettingsAccess>(settings_)); });
+    engine_.addSceneSetup([this](engine::Scene& scene) {
+        scene.addSystem(std::make_unique<desktop::SettingsAccess>(settings_));
+    });
     engine_.addFrameHook([this] { services_.ads().update(engine_.clock().realtimeSinceStartup()); });
     engine_.addFrameHook([this] { controls_.apply(engine_); });
     registry_.resetToAppStart();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/ControlBridge.hpp"
-#include "app/SettingsService.hpp"
+#include "desktop/ControlBridge.hpp"
+#include "desktop/SettingsService.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/platform/Log.hpp"
 #include "engine/platform/PlatformServices.hpp"
@@ -42,8 +42,8 @@ public:
     const engine::ComponentRegistry& registry() const { return registry_; }
     engine::SceneFiles& sceneFiles() { return scenes_; }
     // The gamepad and shortcut keys on the on-screen controls.
-    const ControlBridge& controls() const { return controls_; }
-    SettingsService& settings() { return settings_; }
+    const desktop::ControlBridge& controls() const { return controls_; }
+    desktop::SettingsService& settings() { return settings_; }
 
     // A new run of the app: no scene, every class-wide field at its app-start value,
     // adverts forgotten; the store is kept.
@@ -63,8 +63,8 @@ private:
     engine::ComponentRegistry registry_;
     engine::SceneFiles scenes_;
     engine::Engine engine_;
-    ControlBridge controls_;
-    SettingsService settings_;
+    desktop::ControlBridge controls_;
+    desktop::SettingsService settings_;
 };
 
 } // namespace app

@@ -1,9 +1,9 @@
 // A build without the window backends (HC_WINDOW off): window runs are refused with
 // a clear message, and replays run headless.
 
-#include "app/EngineScenarioHost.hpp"
 #include "app/WindowRun.hpp"
-#include "app/scenario/ScenarioRunner.hpp"
+#include "scenario/EngineScenarioHost.hpp"
+#include "scenario/ScenarioRunner.hpp"
 
 #include <iostream>
 #include <stdexcept>
@@ -25,7 +25,7 @@ int WindowRun::play(const FrameObserver&) {
 int showScenarios(const std::filesystem::path& dataDir, const std::vector<std::string>& files) {
     std::cerr << "harlow-courier: this build has no window; replaying headless\n";
     return scenario::runScenarioFiles(
-        files, [&] { return std::make_unique<EngineScenarioHost>(dataDir); }, std::cout);
+        files, [&] { return std::make_unique<scenario::EngineScenarioHost>(dataDir); }, std::cout);
 }
 
 } // namespace app

@@ -1,8 +1,8 @@
 #include "app/WindowPresenter.hpp"
 
-#include "app/ControlBridge.hpp"
-#include "app/ControlFade.hpp"
 #include "app/WindowDevices.hpp"
+#include "desktop/ControlBridge.hpp"
+#include "desktop/ControlFade.hpp"
 #include "engine/gui/GuiDrawer.hpp"
 #include "engine/gui/HouseAdDrawer.hpp"
 #include "engine/gui/WidgetDrawer.hpp"
@@ -33,7 +33,7 @@ void WindowPresenter::present(engine::Scene& scene) {
 
     engine::render::buildFrame(scene, frame_);
     const bool fadePads = controls_ && controls_->gamepadInUse();
-    if (fadePads) fadeControlSprites(frame_);
+    if (fadePads) desktop::fadeControlSprites(frame_);
     shake_.apply(frame_, engine.clock().unscaledDeltaTime());
     devices_.renderer().draw(frame_, drawable);
 
@@ -41,7 +41,7 @@ void WindowPresenter::present(engine::Scene& scene) {
     ImDrawList& list = *ImGui::GetBackgroundDrawList();
     engine::gui::drawWidgets(scene, devices_.textures(), devices_.fonts(), list);
     engine::gui::drawGui(engine.gui(), devices_.textures(), list);
-    if (fadePads) fadeControlPictures(list, controlTextures(devices_.textures()));
+    if (fadePads) desktop::fadeControlPictures(list, desktop::controlTextures(devices_.textures()));
     engine::gui::drawHouseAds(houseAds_, engine.services().ads(), screen, devices_.textures(), list);
     devices_.gui().render();
     for (const std::string& name : devices_.textures().takeMissing())

@@ -10,9 +10,12 @@
 #include <filesystem>
 #include <optional>
 
+namespace desktop {
+class ControlBridge;
+}
+
 namespace app {
 
-class ControlBridge;
 class WindowDevices;
 
 // Draws each frame into the window: the 3D frame of the scene's cameras, then the
@@ -34,7 +37,7 @@ class WindowPresenter : public engine::FramePresenter {
     // The player's music and effects volumes, 0..1.
     void setVolumes(float music, float effects) { sound_.setVolumes(music, effects); }
     // The on-screen pads are drawn faded while these controls say a gamepad has them.
-    void setControls(const ControlBridge* controls) { controls_ = controls; }
+    void setControls(const desktop::ControlBridge* controls) { controls_ = controls; }
     // The next frame is saved as a PNG before it is shown.
     void requestScreenshot(std::filesystem::path file) { screenshot_ = std::move(file); }
     // Whether a screenshot asked for has been written (a failure is in the engine log).
@@ -59,7 +62,7 @@ class WindowPresenter : public engine::FramePresenter {
     bool screenshotWritten_ = false;
     bool replay_ = false;
     bool closed_ = false;
-    const ControlBridge* controls_ = nullptr;
+    const desktop::ControlBridge* controls_ = nullptr;
     std::chrono::steady_clock::time_point lastShown_{};
 };
 

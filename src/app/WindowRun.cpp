@@ -1,15 +1,15 @@
 #include "app/WindowRun.hpp"
 
-#include "app/EngineScenarioHost.hpp"
 #include "app/GameRuntime.hpp"
 #include "app/WindowDevices.hpp"
-#include "app/WindowExtras.hpp"
 #include "app/WindowPresenter.hpp"
-#include "app/scenario/ScenarioRunner.hpp"
+#include "desktop/WindowExtras.hpp"
 #include "engine/input/SdlDevices.hpp"
 #include "engine/input/SdlInput.hpp"
 #include "engine/platform/Paths.hpp"
 #include "engine/platform/PlatformServices.hpp"
+#include "scenario/EngineScenarioHost.hpp"
+#include "scenario/ScenarioRunner.hpp"
 
 #include <SDL.h>
 #include <algorithm>
@@ -56,7 +56,7 @@ glm::ivec2 parseWindowSize(const std::string& text) {
 struct WindowRun::Parts {
     Parts(GameRuntime& runtime, const engine::render::WindowOptions& window, const PlayOptions& play)
         : devices(window), presenter(devices), input(play.touch), options(play),
-          extras(runtime, devices.window(),
+          extras(runtime.log(), runtime.settings(), devices.window(),
                  {[this](float music, float effects) { presenter.setVolumes(music, effects); },
                   [this](std::filesystem::path file) { presenter.requestScreenshot(std::move(file)); }}) {
         presenter.setControls(&runtime.controls());
@@ -66,7 +66,7 @@ struct WindowRun::Parts {
     WindowPresenter presenter;
     engine::SdlInput input;
     PlayOptions options;
-    WindowExtras extras; // gamepads, F12, the player's settings on the window and the sound
+    desktop::WindowExtras extras; // gamepads, F12, the player's settings on the window and the sound
     engine::WindowQuitRequest* quit = nullptr; // owned by the runtime's services
     bool closed = false;
     bool minimised = false;
@@ -216,12 +216,13 @@ int showScenarios(const std::filesystem::path& dataDir, const std::vector<std::s
     } catch (const std::runtime_error& e) {
         std::cerr << "harlow-courier: " << e.what() << "; replaying without a window\n";
         return scenario::runScenarioFiles(
-            files, [&] { return std::make_unique<EngineScenarioHost>(dataDir); }, std::cout);
+            files, [&] { return std::make_unique<scenario::EngineScenarioHost>(dataDir); }, std::cout);
     }
     WindowPresenter presenter(*devices);
     presenter.setReplay(true);
     return scenario::runScenarioFiles(
-        files, [&] { return std::make_unique<EngineScenarioHost>(dataDir, &presenter); }, std::cout);
+        files, [&] { return std::make_unique<scenario::EngineScenarioHost>(dataDir, &presenter); },
+        std::cout);
 }
 
 } // namespace app

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/HostInput.hpp"
 #include "engine/core/Scene.hpp"
+#include "scenario/HostInput.hpp"
 
 #include <random>
 #include <vector>
@@ -30,7 +30,7 @@ class SoakPlayer {
     engine::Vec2 someButton(engine::Scene* scene);
     void act(engine::Scene* scene);
 
-    app::HostInput input_;
+    scenario::HostInput input_;
     std::mt19937 random_;
     int width_;
     int height_;

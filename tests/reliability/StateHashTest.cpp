@@ -1,11 +1,11 @@
 // The state hash that the determinism checks compare: equal for equal runs, and changed by the
 // smallest change of a transform or a class-wide field.
-#include "app/GameRuntime.hpp"
-#include "app/StateHash.hpp"
+#include "scenario/StateHash.hpp"
 
-#include <gtest/gtest.h>
+#include "app/GameRuntime.hpp"
 
 #include <cmath>
+#include <gtest/gtest.h>
 #include <memory>
 
 namespace {
@@ -21,7 +21,9 @@ std::unique_ptr<app::GameRuntime> levelAfter(int frames) {
     return runtime;
 }
 
-std::string hashOf(app::GameRuntime& runtime) { return app::stateHash(runtime.engine(), runtime.registry()); }
+std::string hashOf(app::GameRuntime& runtime) {
+    return scenario::stateHash(runtime.engine(), runtime.registry());
+}
 
 TEST(StateHash, TwoFreshRunsOfTheSameFramesAgree) {
     const auto first = levelAfter(300);

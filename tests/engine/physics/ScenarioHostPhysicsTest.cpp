@@ -1,8 +1,8 @@
 // The scenario commands that need physics, run by the game's own scenario host on a tiny scene.
 
-#include "app/EngineScenarioHost.hpp"
-#include "app/scenario/Ref.hpp"
-#include "app/scenario/ScenarioRunner.hpp"
+#include "scenario/EngineScenarioHost.hpp"
+#include "scenario/Ref.hpp"
+#include "scenario/ScenarioRunner.hpp"
 
 #include <cstdlib>
 #include <filesystem>
@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
 
-namespace app {
+namespace scenario {
 namespace {
 
 namespace fs = std::filesystem;
@@ -116,4 +116,4 @@ TEST_F(ScenarioHostPhysicsTest, TapsLandOnTheColliderCentreRatherThanTheObjectOr
 }
 
 } // namespace
-} // namespace app
+} // namespace scenario

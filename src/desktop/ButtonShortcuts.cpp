@@ -1,0 +1,44 @@
+#include "desktop/ButtonShortcuts.hpp"
+
+#include "engine/components/Camera.hpp"
+#include "engine/components/ImageWidget.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/physics/Colliders.hpp"
+
+namespace desktop {
+
+void ButtonShortcuts::describe(engine::Schema<ButtonShortcuts>& s) {
+    s.field("pauseButton", &ButtonShortcuts::pauseButton)
+        .field("mainButtons", &ButtonShortcuts::mainButtons)
+        .field("camera", &ButtonShortcuts::camera);
+}
+
+std::optional<engine::Vec2> pressPointOf(engine::GameObject* object, const engine::Camera* camera) {
+    if (!object || !object->activeInHierarchy()) return std::nullopt;
+    if (const auto* widget = object->getComponent<engine::ImageWidget>()) {
+        if (!widget->enabled() || !widget->on) return std::nullopt;
+        const engine::Rect r = widget->screenRect();
+        return engine::Vec2(r.x + r.width * 0.5f, r.y + r.height * 0.5f);
+    }
+    if (!camera || !camera->isActiveAndEnabled()) return std::nullopt;
+    const engine::Vec3 world = engine::colliderCentre(*object).value_or(object->transform().position());
+    const engine::Vec3 p = camera->worldToScreenPoint(world);
+    const engine::Engine& e = camera->engine();
+    const bool onScreen = p.z > 0.0f && p.x >= 0.0f && p.y >= 0.0f &&
+                          p.x < static_cast<float>(e.screenWidth()) &&
+                          p.y < static_cast<float>(e.screenHeight());
+    if (!onScreen) return std::nullopt;
+    return engine::Vec2(p.x, p.y);
+}
+
+std::optional<engine::Vec2> ButtonShortcuts::pressPoint(engine::GameObject* button) const {
+    return pressPointOf(button, camera);
+}
+
+std::optional<engine::Vec2> ButtonShortcuts::mainPressPoint() const {
+    for (engine::GameObject* button : mainButtons)
+        if (auto point = pressPoint(button)) return point;
+    return std::nullopt;
+}
+
+} // namespace desktop

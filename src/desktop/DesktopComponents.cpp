@@ -1,0 +1,20 @@
+#include "desktop/DesktopComponents.hpp"
+
+#include "desktop/ButtonShortcuts.hpp"
+#include "desktop/GoalDistance.hpp"
+#include "desktop/Minimap.hpp"
+#include "desktop/SettingsMenu.hpp"
+#include "desktop/Speedometer.hpp"
+#include "engine/scene/ComponentRegistry.hpp"
+
+namespace desktop {
+
+void registerDesktopComponents(engine::ComponentRegistry& registry) {
+    registry.add<ButtonShortcuts>();
+    registry.add<SettingsMenu>();
+    registry.add<Speedometer>();
+    registry.add<GoalDistance>();
+    registry.add<Minimap>();
+}
+
+} // namespace desktop

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/core/Schema.hpp"
+
+namespace engine {
+class ImageWidget;
+}
+
+namespace desktop {
+
+// HUD help: a small map of the town around the player, north up: the streets, the
+// traffic (red dots) and pedestrians (white dots) on their routes, the current goal
+// as a star (held on the map's rim while it is farther away) and the player as an
+// arrow turned the way they face. Goal, player and traffic differ in shape, not only
+// in colour. Drawn with the immediate-mode GUI over its panel widget.
+class Minimap : public engine::Component {
+    HC_COMPONENT(Minimap)
+  public:
+    engine::ImageWidget* frame = nullptr; // the map's panel: shown while there is a player, the map fills it
+    float range = 150.0f;                 // metres shown from the map's left edge to its right
+    std::string streets = "Roads"; // the object whose children (flat boxes at least 2 m wide) are the streets
+    std::string walkerTag = "walkers"; // route followers with this tag are pedestrians, the others traffic
+
+    void start() override;
+    void update() override;
+    void onGUI() override;
+
+  private:
+    struct Area {
+        engine::Vec2 min; // world x, z
+        engine::Vec2 max;
+    };
+    std::vector<Area> streets_;
+};
+
+} // namespace desktop

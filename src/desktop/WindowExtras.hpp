@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/input/Gamepad.hpp"
+#include "engine/platform/PlayerSettings.hpp"
+
+#include <filesystem>
+#include <functional>
+
+namespace engine::render {
+class Window;
+}
+
+namespace engine {
+class Log;
+}
+
+namespace desktop {
+
+class SettingsService;
+
+// The window run's part of the desktop extras: gamepads plugged in and out, F12 for a
+// screenshot, and the player's settings on the window and the sound.
+class WindowExtras {
+  public:
+    struct Sound {
+        std::function<void(float music, float effects)> setVolumes;
+        std::function<void(std::filesystem::path)> requestScreenshot;
+    };
+
+    // Puts the settings' volumes into effect now, and every later change of the
+    // settings onto the window and the sound. Both must outlive this object.
+    WindowExtras(engine::Log& log, SettingsService& settings, engine::render::Window& window,
+                 Sound presenter);
+    ~WindowExtras();
+    WindowExtras(const WindowExtras&) = delete;
+    WindowExtras& operator=(const WindowExtras&) = delete;
+
+    void handle(const SDL_Event& event);
+    void releaseAll() { gamepad_.releaseAll(); }
+    void addTo(engine::InputFrame& frame) { gamepad_.addTo(frame); }
+
+  private:
+    void apply(const engine::PlayerSettings& settings);
+    void takeScreenshot();
+
+    engine::Log& log_;
+    SettingsService& settings_;
+    engine::render::Window& window_;
+    Sound presenter_;
+    engine::Gamepad gamepad_;
+    engine::PlayerSettings applied_;
+};
+
+} // namespace desktop

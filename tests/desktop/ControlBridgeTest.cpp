@@ -1,0 +1,211 @@
+// The gamepad and the shortcut keys work the game's own on-screen controls: the same
+// play through the keyboard and through a gamepad ends in the same state.
+
+#include "DeskPlay.hpp"
+#include "engine/physics/RigidBody.hpp"
+#include "engine/toolkits/PadVehicle.hpp"
+#include "engine/toolkits/VehiclePad.hpp"
+#include "engine/toolkits/VirtualJoystick.hpp"
+#include "shell/TimeController.hpp"
+
+#include <gtest/gtest.h>
+
+namespace desktop::test {
+namespace {
+
+constexpr int kLevel1 = 3; // on foot first
+constexpr int kLevel2 = 4; // at the wheel of the pad-driven car first
+
+struct Pose {
+    engine::Vec3 position;
+    engine::Quat rotation;
+    float steer = 0.0f;
+};
+
+Pose carPose(DeskPlay& play) {
+    engine::GameObject* car = play.find("Car");
+    auto* vehicle = car->getComponent<engine::PadVehicle>();
+    return {car->transform().position(), car->transform().rotation(), vehicle->steerAngle};
+}
+
+struct DriveRow {
+    const char* name;
+    std::vector<std::string> keys;  // the keyboard's way
+    std::vector<SDL_Event> gamepad; // the gamepad's way
+    std::vector<std::string> other; // keys of a drive that must end elsewhere (none: standing still)
+    friend std::ostream& operator<<(std::ostream& out, const DriveRow& r) { return out << r.name; }
+};
+
+const DriveRow kDriveRows[] = {
+    {"gas", {"w"}, {padAxis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767)}, {}},
+    {"reverse", {"s"}, {padAxis(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 32767)}, {}},
+    {"steer_left", {"a"}, {padAxis(SDL_CONTROLLER_AXIS_LEFTX, -32768)}, {}},
+    {"gas_and_right",
+     {"w", "d"},
+     {padAxis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767), padAxis(SDL_CONTROLLER_AXIS_LEFTX, 30000)},
+     {"w"}},
+    // The handbrake locks the driven wheels: the car must not get as far as on the gas alone.
+    {"gas_and_handbrake",
+     {"w", "space"},
+     {padAxis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767), padButton(SDL_CONTROLLER_BUTTON_A, true)},
+     {"w"}},
+};
+
+class GamepadDriving : public testing::TestWithParam<DriveRow> {};
+
+// Each pad is held by the gamepad as by its keys, so the car ends where the keyboard drove it.
+TEST_P(GamepadDriving, DrivesThePadVehicleAsTheKeysDo) {
+    const DriveRow& row = GetParam();
+    const auto drive = [](auto holdControls) {
+        DeskPlay play;
+        play.startLevel(kLevel2);
+        holdControls(play);
+        play.seconds(1.5f);
+        return carPose(play);
+    };
+    const Pose other = drive([&](DeskPlay& play) {
+        for (const std::string& key : row.other)
+            play.keyDown(key);
+    });
+    const Pose byKeys = drive([&](DeskPlay& play) {
+        for (const std::string& key : row.keys)
+            play.keyDown(key);
+    });
+    const Pose byGamepad = drive([&](DeskPlay& play) {
+        for (const SDL_Event& e : row.gamepad)
+            play.pad(e);
+    });
+    EXPECT_NEAR(glm::distance(byGamepad.position, byKeys.position), 0.0f, 1e-4f);
+    EXPECT_NEAR(glm::dot(byGamepad.rotation, byKeys.rotation), 1.0f, 1e-6f);
+    EXPECT_FLOAT_EQ(byGamepad.steer, byKeys.steer);
+    // The control did something, so the equality above means something.
+    EXPECT_TRUE(glm::distance(byKeys.position, other.position) > 0.05f || byKeys.steer != other.steer);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, GamepadDriving, testing::ValuesIn(kDriveRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(GamepadWalking, TheStickWalksTheJoystickAsTheKeysDo) {
+    const auto walk = [](auto holdControls) {
+        DeskPlay play;
+        play.startLevel(kLevel1);
+        holdControls(play);
+        play.seconds(1.0f);
+        return play.find("Boy")->transform().position();
+    };
+    const engine::Vec3 start = walk([](DeskPlay&) {});
+    const engine::Vec3 byKeys = walk([](DeskPlay& play) {
+        play.keyDown("w");
+        play.keyDown("d");
+    });
+    const engine::Vec3 byGamepad = walk([](DeskPlay& play) {
+        play.pad(padAxis(SDL_CONTROLLER_AXIS_LEFTY, -32768));
+        play.pad(padAxis(SDL_CONTROLLER_AXIS_LEFTX, 32767));
+    });
+    EXPECT_GT(glm::distance(byKeys, start), 1.0f);
+    EXPECT_NEAR(glm::distance(byGamepad, byKeys), 0.0f, 1e-4f);
+}
+
+struct PauseRow {
+    const char* name;
+    engine::Platform platform;
+    const char* key; // a keyboard key, or nothing for the gamepad button
+    SDL_GameControllerButton button;
+    bool paused; // the pause dialog opens
+    int scene;   // the scene after it
+};
+
+const PauseRow kPauseRows[] = {
+    {"p_on_the_desktop", engine::Platform::Linux, "p", SDL_CONTROLLER_BUTTON_INVALID, true, kLevel1},
+    {"escape_on_the_desktop", engine::Platform::Linux, "escape", SDL_CONTROLLER_BUTTON_INVALID, true,
+     kLevel1},
+    {"start_on_the_desktop", engine::Platform::Linux, nullptr, SDL_CONTROLLER_BUTTON_START, true, kLevel1},
+    {"p_on_a_phone", engine::Platform::Android, "p", SDL_CONTROLLER_BUTTON_INVALID, true, kLevel1},
+    {"start_on_a_phone", engine::Platform::Android, nullptr, SDL_CONTROLLER_BUTTON_START, true, kLevel1},
+    // On a phone Escape is the back key: the level timer leaves for the level selection.
+    {"escape_on_a_phone", engine::Platform::Android, "escape", SDL_CONTROLLER_BUTTON_INVALID, false, 2},
+    {"b_on_a_phone", engine::Platform::Android, nullptr, SDL_CONTROLLER_BUTTON_B, false, 2},
+    // The desktop has no back key in a level, whatever sends it.
+    {"b_on_the_desktop", engine::Platform::Linux, nullptr, SDL_CONTROLLER_BUTTON_B, false, kLevel1},
+};
+
+class PauseShortcut : public testing::TestWithParam<PauseRow> {};
+
+TEST_P(PauseShortcut, PressesThePauseButtonOrIsTheBackKey) {
+    const PauseRow& row = GetParam();
+    DeskPlay play(row.platform);
+    play.startLevel(kLevel1);
+    if (row.key)
+        play.tapKey(row.key);
+    else
+        play.tapPad(row.button);
+    play.frames(1);
+    EXPECT_EQ(play.engine().sceneIndex(), row.scene);
+    if (row.scene != kLevel1) return;
+    EXPECT_EQ(play.find("controllers/Dialogs/paused")->activeSelf(), row.paused);
+    EXPECT_EQ(game::TimeController::isGamePaused, row.paused);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, PauseShortcut, testing::ValuesIn(kPauseRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MainButtonShortcut, EnterAndAPressTheOpenDialogsMainButton) {
+    for (const bool byGamepad : {false, true}) {
+        DeskPlay play;
+        play.startLevel(kLevel1); // Enter pressed the mission's start button
+        EXPECT_TRUE(play.find("controllers/Main Camera")->getComponent<game::TimeController>()->enabled());
+        play.tapKey("p");
+        ASSERT_TRUE(play.find("controllers/Dialogs/paused")->activeSelf());
+        if (byGamepad)
+            play.tapPad(SDL_CONTROLLER_BUTTON_A);
+        else
+            play.tapKey("return");
+        EXPECT_FALSE(play.find("controllers/Dialogs/paused")->activeSelf()) << "gamepad: " << byGamepad;
+        EXPECT_FALSE(game::TimeController::isGamePaused);
+        EXPECT_EQ(play.engine().clock().timeScale(), 1.0f);
+    }
+}
+
+TEST(ControlSource, AFingerOrTheMouseTakesOverFromTheGamepadAndSaysSo) {
+    DeskPlay play;
+    play.startLevel(kLevel2);
+    engine::GameObject* gas = play.find("controllers/CarControls/Pads/race");
+    play.pad(padAxis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767));
+    play.frames(1);
+    EXPECT_TRUE(play.runtime.controls().gamepadInUse());
+    EXPECT_TRUE(play.logged("Controls: gamepad"));
+    EXPECT_TRUE(engine::padHeld(gas, play.engine().input(), {}));
+
+    // The mouse goes down away from the pads: the gamepad's gas lets go while it is down.
+    play.mouse({400.0f, 300.0f}, true);
+    play.frames(1);
+    EXPECT_FALSE(play.runtime.controls().gamepadInUse());
+    EXPECT_TRUE(play.logged("Controls: touch, mouse and keys"));
+    play.frames(1);
+    EXPECT_FALSE(engine::padHeld(gas, play.engine().input(), {}));
+
+    // A shortcut would move the game's one pointer away from the mouse: it is refused, aloud.
+    play.tapPad(SDL_CONTROLLER_BUTTON_START);
+    EXPECT_TRUE(play.logged("Shortcut gamepad-start not pressed: a finger or the mouse button is down"));
+    EXPECT_FALSE(game::TimeController::isGamePaused);
+
+    // With the mouse up, the trigger still held gives the gamepad the controls again.
+    play.mouse({400.0f, 300.0f}, false);
+    play.frames(2);
+    EXPECT_TRUE(play.runtime.controls().gamepadInUse());
+    EXPECT_TRUE(engine::padHeld(gas, play.engine().input(), {}));
+}
+
+TEST(ControlSource, TheStickTurnsTheHorizontalAxisBesideTheKeys) {
+    DeskPlay play;
+    play.load(0);
+    play.pad(padAxis(SDL_CONTROLLER_AXIS_LEFTX, 32767));
+    play.frames(1);
+    EXPECT_FLOAT_EQ(play.engine().input().axis("Horizontal"), 1.0f);
+    play.pad(padAxis(SDL_CONTROLLER_AXIS_LEFTX, 0));
+    play.frames(1);
+    EXPECT_FLOAT_EQ(play.engine().input().axis("Horizontal"), 0.0f);
+}
+
+} // namespace
+} // namespace desktop::test

@@ -1,0 +1,129 @@
+// The HUD help on the real levels: the speed while driving, the distance to the goal
+// under its guide arrow, and the map with the player, the goal and the traffic.
+
+#include "HeadlessPlay.hpp"
+#include "desktop/HudTargets.hpp"
+#include "engine/components/Camera.hpp"
+#include "engine/components/ImageWidget.hpp"
+#include "engine/components/UiText.hpp"
+#include "engine/physics/RigidBody.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace desktop {
+namespace {
+
+constexpr int kLevel1 = 3; // on foot first, the pizza counter's arrow over the counter
+constexpr int kLevel2 = 4; // at the wheel first, the car's arrow pointing at the customer
+
+const std::string kHelp = "controllers/HUD Help/";
+
+// Starts a level through its mission dialog's start button.
+void start(test::HeadlessPlay& play, int level) {
+    play.load(level);
+    play.clickThrough("controllers/MD/LSB", "controllers/UI Camera");
+    play.seconds(0.5f);
+}
+
+std::string text(test::HeadlessPlay& play, const std::string& path) {
+    return play.find(path)->getComponent<engine::UiText>()->text;
+}
+
+int count(const engine::gui::ImmediateGui& gui, const std::string& picture) {
+    return static_cast<int>(std::count_if(gui.commands().begin(), gui.commands().end(), [&](const auto& c) {
+        return c.kind == engine::gui::CommandKind::Texture && c.name == picture;
+    }));
+}
+
+TEST(Speedometer, ShowsTheDrivenCarsSpeedAndHidesOnFootAndWhilePaused) {
+    test::HeadlessPlay play;
+    play.load(kLevel2);
+    EXPECT_FALSE(play.find(kHelp + "speedometer")->activeSelf()); // the mission is still being read
+    play.clickThrough("controllers/MD/LSB", "controllers/UI Camera");
+    play.hold("w");
+    play.seconds(2.0f);
+    ASSERT_TRUE(play.find(kHelp + "speedometer")->activeSelf());
+    const float speed = glm::length(play.find("Car")->getComponent<engine::RigidBody>()->velocity()) * 3.6f;
+    ASSERT_GT(speed, 5.0f);
+    EXPECT_EQ(text(play, kHelp + "speedometer/readout"), std::to_string(std::lround(speed)) + " km/h");
+
+    play.letGo("w");
+    play.clickThrough("controllers/pause", "controllers/UI Camera");
+    EXPECT_FALSE(play.find(kHelp + "speedometer")->activeSelf());
+
+    test::HeadlessPlay walking;
+    start(walking, kLevel1);
+    EXPECT_FALSE(walking.find(kHelp + "speedometer")->activeSelf());
+}
+
+TEST(GoalDistance, ReadsTheGroundDistanceFromThePlayerToTheGoalUnderItsArrow) {
+    test::HeadlessPlay play;
+    start(play, kLevel2);
+    engine::GameObject* you = desktop::hud::player(*play.engine().scene());
+    ASSERT_NE(you, nullptr);
+    EXPECT_EQ(you->name(), "Car");
+    const auto goal = desktop::hud::currentGoal(*play.engine().scene(), *you);
+    ASSERT_TRUE(goal.has_value());
+    EXPECT_EQ(goal->arrow->name(), "Arrow Of Car");
+    const engine::Vec3 destination = play.find("Destination")->transform().position();
+    EXPECT_EQ(goal->position, destination);
+
+    ASSERT_TRUE(play.find(kHelp + "goal")->activeSelf());
+    const engine::Vec3 car = you->transform().position();
+    const long metres = std::lround(glm::length(engine::Vec2(destination.x - car.x, destination.z - car.z)));
+    EXPECT_EQ(text(play, kHelp + "goal/readout"), std::to_string(metres) + " m");
+    // The read-out hangs under the arrow on the screen, and carries the goal's star.
+    const engine::Rect tag = play.find(kHelp + "goal")->getComponent<engine::ImageWidget>()->screenRect();
+    EXPECT_EQ(play.find(kHelp + "goal/star")->getComponent<engine::ImageWidget>()->image.name, "star");
+    const engine::Camera* camera = desktop::hud::viewingCamera(*play.engine().scene(), goal->arrow->layer());
+    ASSERT_NE(camera, nullptr);
+    const engine::Vec3 arrow = camera->worldToScreenPoint(goal->arrow->transform().position());
+    const float scale = engine::uiScale({800.0f, 480.0f}, 1.0f); // the headless screen
+    EXPECT_NEAR(tag.x + tag.width * 0.5f, arrow.x, 0.5f);
+    EXPECT_NEAR(tag.y + tag.height * 0.5f, arrow.y - 56.0f * scale, 0.5f);
+}
+
+TEST(GoalDistance, OnFootTheGoalIsUnderTheArrowFloatingOverIt) {
+    test::HeadlessPlay play;
+    start(play, kLevel1);
+    engine::GameObject* you = desktop::hud::player(*play.engine().scene());
+    ASSERT_NE(you, nullptr);
+    EXPECT_EQ(you->name(), "Boy");
+    const auto goal = desktop::hud::currentGoal(*play.engine().scene(), *you);
+    ASSERT_TRUE(goal.has_value());
+    EXPECT_EQ(goal->arrow->name(), "Arrow Counter");
+    EXPECT_EQ(goal->position, play.find("Arrow Counter")->transform().position());
+}
+
+TEST(Minimap, DrawsTheStreetsTrafficGoalAndPlayerInDistinctShapesInsideItsPanel) {
+    test::HeadlessPlay play;
+    start(play, kLevel2);
+    ASSERT_TRUE(play.find(kHelp + "minimap")->activeSelf());
+    const engine::gui::ImmediateGui& gui = play.engine().gui();
+    EXPECT_EQ(count(gui, "arrow"), 1);        // the player
+    EXPECT_EQ(count(gui, "star"), 1);         // the goal: a shape of its own, not only a colour
+    EXPECT_GT(count(gui, "joystickKnob"), 0); // traffic and pedestrians near by
+    const auto boxes = std::count_if(gui.commands().begin(), gui.commands().end(),
+                                     [](const auto& c) { return c.kind == engine::gui::CommandKind::Box; });
+    EXPECT_GT(boxes, 2); // the streets
+
+    const engine::Rect panel =
+        play.find(kHelp + "minimap")->getComponent<engine::ImageWidget>()->screenRect();
+    const float top = static_cast<float>(play.engine().screenHeight()) - panel.y - panel.height;
+    for (const auto& c : gui.commands()) {
+        if (c.name != "star" && c.name != "joystickKnob") continue;
+        EXPECT_GE(c.rect.x, panel.x - 0.01f) << c.name;
+        EXPECT_LE(c.rect.x + c.rect.width, panel.x + panel.width + 0.01f) << c.name;
+        EXPECT_GE(c.rect.y, top - 0.01f) << c.name;
+        EXPECT_LE(c.rect.y + c.rect.height, top + panel.height + 0.01f) << c.name;
+    }
+
+    play.clickThrough("controllers/pause", "controllers/UI Camera");
+    EXPECT_FALSE(play.find(kHelp + "minimap")->activeSelf());
+    EXPECT_EQ(count(play.engine().gui(), "star"), 0);
+}
+
+} // namespace
+} // namespace desktop
