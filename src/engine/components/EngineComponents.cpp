@@ -3,6 +3,7 @@
 #include "engine/components/AnimationPlayer.hpp"
 #include "engine/components/AudioSource.hpp"
 #include "engine/components/Camera.hpp"
+#include "engine/components/ContactShadow.hpp"
 #include "engine/components/FollowCamera.hpp"
 #include "engine/components/ImageWidget.hpp"
 #include "engine/components/MeshRenderer.hpp"
@@ -25,6 +26,7 @@ void registerEngineComponents(ComponentRegistry& r) {
     r.add<UiText>();
     r.add<UiButton>();
     r.add<FollowCamera>();
+    r.add<ContactShadow>();
 }
 
 } // namespace engine

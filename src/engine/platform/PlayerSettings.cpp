@@ -9,18 +9,24 @@
 
 namespace engine {
 
-const SettingRange kSettingRanges[5] = {
+const SettingRange kSettingRanges[6] = {
     {"musicVolume", &PlayerSettings::musicVolume, 0, 100},
     {"effectsVolume", &PlayerSettings::effectsVolume, 0, 100},
     {"windowWidth", &PlayerSettings::windowWidth, 320, 7680},
     {"windowHeight", &PlayerSettings::windowHeight, 240, 4320},
     {"uiScale", &PlayerSettings::uiScale, 100, 200},
+    {"renderScale", &PlayerSettings::renderScale, 50, 100},
+};
+
+const SettingFlag kSettingFlags[3] = {
+    {"fullscreen", &PlayerSettings::fullscreen},
+    {"shadows", &PlayerSettings::shadows},
+    {"effects", &PlayerSettings::effects},
 };
 
 namespace {
 
 using Json = nlohmann::json;
-constexpr const char* kFullscreen = "fullscreen";
 // Far deeper than any settings need; deeper text would overflow the stack when a damage
 // message shows the value.
 constexpr int kMaxJsonDepth = 32;
@@ -84,11 +90,13 @@ ParsedSettings parsePlayerSettings(std::string_view text) {
         if (auto why = readWhole(*found, range, settings.*range.member))
             return {std::nullopt, std::string("the value of \"") + range.key + "\" " + *why};
     }
-    if (const auto found = document.find(kFullscreen); found != document.end()) {
+    for (const SettingFlag& flag : kSettingFlags) {
+        const auto found = document.find(flag.key);
+        if (found == document.end()) continue;
         if (!found->is_boolean())
-            return {std::nullopt, std::string("the value of \"") + kFullscreen + "\" is " + dumpSafely(*found) +
+            return {std::nullopt, std::string("the value of \"") + flag.key + "\" is " + dumpSafely(*found) +
                                       ", not true or false"};
-        settings.fullscreen = found->get<bool>();
+        settings.*flag.member = found->get<bool>();
     }
     return {settings, {}};
 }
@@ -96,7 +104,7 @@ ParsedSettings parsePlayerSettings(std::string_view text) {
 std::string serializePlayerSettings(const PlayerSettings& settings) {
     Json document = Json::object();
     for (const SettingRange& range : kSettingRanges) document[range.key] = settings.*range.member;
-    document[kFullscreen] = settings.fullscreen;
+    for (const SettingFlag& flag : kSettingFlags) document[flag.key] = settings.*flag.member;
     return document.dump(2) + "\n";
 }
 

@@ -10,7 +10,7 @@ namespace engine {
 class Log;
 class Paths;
 
-// The player's own choices for sound, window and on-screen size. They live in their
+// The player's own choices for sound, window, on-screen size and picture quality. They live in their
 // own file beside the player's configuration, never with the progress, so resetting
 // them cannot touch progress or cash.
 struct PlayerSettings {
@@ -20,6 +20,9 @@ struct PlayerSettings {
     int windowWidth = 1280;    // window width in screen units, 320..7680
     int windowHeight = 768;    // window height in screen units, 240..4320
     int uiScale = 100;         // on-screen widget size in percent of the design scale, 100..200
+    int renderScale = 75;      // percent of the screen's pixels the 3D view is drawn with, 50..100
+    bool shadows = true;       // the sun casts shadows
+    bool effects = true;       // smoke, dust and sparks
 
     bool operator==(const PlayerSettings&) const = default;
 };
@@ -31,7 +34,14 @@ struct SettingRange {
     int min;
     int max;
 };
-extern const SettingRange kSettingRanges[5];
+extern const SettingRange kSettingRanges[6];
+
+// The on/off settings, by their key in the file.
+struct SettingFlag {
+    const char* key;
+    bool PlayerSettings::*member;
+};
+extern const SettingFlag kSettingFlags[3];
 
 struct ParsedSettings {
     std::optional<PlayerSettings> settings; // nothing when the text is damaged

@@ -1,6 +1,7 @@
 #include "engine/render/CameraPass.hpp"
 
 #include "engine/render/CameraMath.hpp"
+#include "engine/render/ShadowFit.hpp"
 
 namespace engine::render {
 
@@ -13,14 +14,7 @@ CameraPass makeCameraPass(const FrameScene& scene, const CameraView& camera, glm
     pass.view = viewMatrix(camera);
     pass.projection = projectionMatrix(camera, aspect);
     pass.viewProjection = pass.projection * pass.view;
-    // Planes straight from the rows of the view-projection matrix (left, right,
-    // bottom, top, near, far), normalised so a sphere test can use its radius.
-    const glm::mat4 m = glm::transpose(pass.viewProjection);
-    const std::array<glm::vec4, 6> planes{m[3] + m[0], m[3] - m[0], m[3] + m[1],
-                                          m[3] - m[1], m[3] + m[2], m[3] - m[2]};
-    for (std::size_t i = 0; i < planes.size(); ++i) {
-        pass.frustum[i] = planes[i] / glm::length(glm::vec3(planes[i]));
-    }
+    pass.frustum = frustumPlanes(pass.viewProjection);
     return pass;
 }
 

@@ -49,7 +49,17 @@ struct MeshDraw {
     glm::mat4 model{1.0f};                // object-to-world transform
     glm::vec4 color{1.0f};                // RGBA 0..1; alpha below 1 blends
     int layer = 0;                        // object layer 0..31
+    bool castShadows = true;              // drawn into the sun's shadow map
     bool faded = false;                   // stands between a following camera and its target: see-through
+};
+
+// A soft dark patch on the ground under a vehicle, person or animal: the light the
+// sky cannot reach there. A unit square in XZ (-0.5..0.5) placed by `model`,
+// darkest at its centre and fading to nothing at its edge.
+struct ContactShadowDraw {
+    glm::mat4 model{1.0f}; // square-to-world transform
+    float strength = 0.5f; // darkening at the centre, 0..1
+    int layer = 0;         // object layer 0..31
 };
 
 // A unit quad in the XY plane (-0.5..0.5), front facing -Z: a camera looking along
@@ -71,29 +81,41 @@ struct TextLabel {
     int layer = 0;            // object layer 0..31
 };
 
+// The sky's gradient; at the horizon it takes the fog's colour, so hazed ground and
+// sky meet without a seam.
 struct Sky {
-    glm::vec3 zenith{0.25f, 0.50f, 0.85f};  // colour straight up (RGB 0..1)
-    glm::vec3 horizon{0.75f, 0.85f, 0.95f}; // colour at the horizon (RGB 0..1)
-    glm::vec3 ground{0.45f, 0.47f, 0.45f};  // colour below the horizon (RGB 0..1)
+    glm::vec3 zenith{0.25f, 0.50f, 0.85f}; // colour straight up (RGB 0..1)
+    glm::vec3 ground{0.45f, 0.47f, 0.45f}; // colour below the horizon (RGB 0..1)
 };
 
+// Haze that is thickest at the ground and thins with height: `start` and `end` hold
+// for a view along the ground; looking down from higher up sees farther.
 struct Fog {
     bool enabled = true;                  // blend distant surfaces toward `color`
-    glm::vec3 color{0.75f, 0.85f, 0.95f}; // fog colour (RGB 0..1), usually the horizon's
-    float start = 60.0f;                  // distance where fog begins (m)
-    float end = 400.0f;                   // distance where fog is full (m)
+    glm::vec3 color{0.75f, 0.85f, 0.95f}; // haze colour (RGB 0..1), also the sky's at the horizon
+    float start = 60.0f;                  // distance where fog begins at ground level (m)
+    float end = 400.0f;                   // distance where fog is full at ground level (m)
+    float thinning = 60.0f;               // height over which the haze thins to a third (m)
+};
+
+// The sun and the sky's light. Surfaces facing up take `skyLight`, facing down the
+// light bounced off the ground, `groundLight`, and everything between a blend.
+struct Light {
+    glm::vec3 sunDirection{-0.4f, -1.0f, 0.3f}; // direction the sunlight travels (world, any length)
+    glm::vec3 sunColor{1.0f, 0.96f, 0.88f};     // sunlight (RGB, 1 = full)
+    glm::vec3 skyLight{0.42f, 0.48f, 0.58f};    // ambient from above (RGB)
+    glm::vec3 groundLight{0.30f, 0.30f, 0.24f}; // ambient from below (RGB)
 };
 
 struct FrameScene {
-    std::vector<CameraView> cameras;            // drawn in depth order; none draws nothing
-    std::vector<MeshDraw> meshes;               // coloured primitives
-    std::vector<SpriteDraw> sprites;            // image quads
-    std::vector<TextLabel> labels;              // world text
-    glm::vec3 sunDirection{-0.4f, -1.0f, 0.3f}; // direction the sunlight travels (world, any length)
-    glm::vec3 sunColor{1.0f, 0.96f, 0.88f};     // sunlight (RGB, 1 = full)
-    glm::vec3 ambient{0.38f, 0.40f, 0.45f};     // light from everywhere (RGB)
-    Sky sky;                                    // gradient for ClearMode::Sky
-    Fog fog;                                    // distance fog for every camera
+    std::vector<CameraView> cameras;               // drawn in depth order; none draws nothing
+    std::vector<MeshDraw> meshes;                  // coloured primitives
+    std::vector<ContactShadowDraw> contactShadows; // soft patches under movers
+    std::vector<SpriteDraw> sprites;               // image quads
+    std::vector<TextLabel> labels;                 // world text
+    Light light;                                   // sun and sky light
+    Sky sky;                                       // gradient for ClearMode::Sky
+    Fog fog;                                       // distance fog for every camera
 };
 
 inline bool onLayer(std::uint32_t cullingMask, int layer) {

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Catalog.hpp"
 #include "engine/components/Camera.hpp"
+#include "engine/components/ContactShadow.hpp"
 #include "engine/components/MeshRenderer.hpp"
 #include "engine/components/SpriteRenderer.hpp"
 #include "engine/components/TextLabel.hpp"
@@ -88,7 +89,10 @@ class Collector {
         const ComponentType& type = c.type();
         if (&type == &componentType<MeshRenderer>()) {
             const auto& mesh = static_cast<const MeshRenderer&>(c);
-            frame_.meshes.push_back({lookUp(kPrimitives, mesh.shape()), world, mesh.color, object.layer()});
+            frame_.meshes.push_back(
+                {lookUp(kPrimitives, mesh.shape()), world, mesh.color, object.layer(), mesh.castShadows});
+        } else if (&type == &componentType<ContactShadow>()) {
+            addContactShadow(static_cast<const ContactShadow&>(c), object, world);
         } else if (&type == &componentType<SpriteRenderer>()) {
             const auto& sprite = static_cast<const SpriteRenderer&>(c);
             if (sprite.sprite.empty()) return;
@@ -100,6 +104,20 @@ class Collector {
         } else if (&type == &componentType<engine::Camera>()) {
             frame_.cameras.push_back(cameraView(static_cast<const engine::Camera&>(c), world));
         }
+    }
+
+    // Level under the object and turned with its heading only, so a leaning body
+    // keeps its patch flat on the ground.
+    void addContactShadow(const ContactShadow& shadow, const GameObject& object, const glm::mat4& world) {
+        const glm::vec3 centre(world * glm::vec4(shadow.offset, 1.0f));
+        glm::vec3 forward(world[2].x, 0.0f, world[2].z);
+        forward = glm::length(forward) > 1e-6f ? glm::normalize(forward) : glm::vec3(0.0f, 0.0f, 1.0f);
+        const glm::vec3 right(forward.z, 0.0f, -forward.x);
+        glm::mat4 model(1.0f);
+        model[0] = glm::vec4(right * shadow.width, 0.0f);
+        model[2] = glm::vec4(forward * shadow.length, 0.0f);
+        model[3] = glm::vec4(centre, 1.0f);
+        frame_.contactShadows.push_back({model, std::clamp(shadow.strength, 0.0f, 1.0f), object.layer()});
     }
 
     // The renderer centres each line on its point; the label's anchor says which
@@ -136,24 +154,27 @@ class Collector {
 } // namespace
 
 void applyDaylight(FrameScene& frame) {
-    // The sun stands behind the usual view (cameras look along +Z), high and to the
-    // left, so faces turned to the player are lit and the sides fall off.
-    frame.sunDirection = {-0.3f, -0.8f, 0.6f};
-    frame.sunColor = {0.92f, 0.88f, 0.80f};
-    frame.ambient = {0.40f, 0.42f, 0.48f};
-    frame.sky.zenith = {0.22f, 0.47f, 0.86f};
-    frame.sky.horizon = {0.74f, 0.85f, 0.96f};
-    // Below the horizon, past the edge of a level's ground, lies hazy green country.
-    frame.sky.ground = {0.56f, 0.70f, 0.52f};
+    // A warm afternoon sun behind the usual view (cameras look along +Z), high and to
+    // the left, so faces turned to the player are lit and shadows fall away from them.
+    // The sky's blue fills the shade from above and the sunlit grass bounces a little
+    // green-gold from below; the haze is the horizon's own colour, so distant ground
+    // fades into the sky instead of ending.
+    frame.light.sunDirection = {-0.35f, -0.75f, 0.55f};
+    frame.light.sunColor = {1.00f, 0.90f, 0.74f};
+    frame.light.skyLight = {0.40f, 0.47f, 0.60f};
+    frame.light.groundLight = {0.30f, 0.29f, 0.20f};
+    frame.sky.zenith = {0.25f, 0.48f, 0.82f};
+    frame.sky.ground = {0.62f, 0.68f, 0.58f};
     frame.fog.enabled = true;
-    frame.fog.color = frame.sky.horizon;
-    frame.fog.start = 40.0f;
-    frame.fog.end = 260.0f;
+    frame.fog.color = {0.78f, 0.84f, 0.88f};
+    frame.fog.start = 70.0f;
+    frame.fog.end = 240.0f;
 }
 
 void buildFrame(Scene& scene, FrameScene& frame) {
     frame.cameras.clear();
     frame.meshes.clear();
+    frame.contactShadows.clear();
     frame.sprites.clear();
     frame.labels.clear();
     Collector collector(frame);

@@ -1,5 +1,7 @@
 #include "engine/render/SkyPass.hpp"
 
+#include "engine/render/Atmosphere.hpp"
+
 namespace engine::render {
 namespace {
 
@@ -18,16 +20,20 @@ void main() {
 }
 )";
 
+// The horizon is the haze itself, so fogged ground meets the sky without a seam.
 const char* const kFragment = R"(
 in vec3 vRay;
 uniform vec3 uZenith;
-uniform vec3 uHorizon;
 uniform vec3 uGround;
 out vec4 fragColor;
 void main() {
-    float up = normalize(vRay).y;
-    vec3 sky = mix(uHorizon, uZenith, sqrt(max(up, 0.0)));
-    vec3 below = mix(uHorizon, uGround, sqrt(sqrt(max(-up, 0.0))));
+    vec3 direction = normalize(vRay);
+    float up = direction.y;
+    vec3 horizon = hazeColour(direction);
+    vec3 sky = mix(horizon, uZenith, sqrt(max(up, 0.0)));
+    float sunDisc = smoothstep(0.9993, 0.9997, dot(direction, uToSun));
+    sky += uSunColor * sunDisc * 0.6;
+    vec3 below = mix(horizon, uGround, sqrt(sqrt(max(-up, 0.0))));
     fragColor = vec4(up >= 0.0 ? sky : below, 1.0);
 }
 )";
@@ -35,9 +41,9 @@ void main() {
 } // namespace
 
 SkyPass::SkyPass()
-    : program_("sky", kVertex, kFragment), inverseViewProjection_(program_.uniform("uInverseViewProjection")),
-      zenith_(program_.uniform("uZenith")), horizon_(program_.uniform("uHorizon")),
-      ground_(program_.uniform("uGround")) {
+    : program_("sky", kVertex, std::string(kHazeGlsl) + kFragment),
+      inverseViewProjection_(program_.uniform("uInverseViewProjection")), zenith_(program_.uniform("uZenith")),
+      ground_(program_.uniform("uGround")), atmosphere_(program_, false) {
     glGenVertexArrays(1, &vao_);
 }
 
@@ -49,9 +55,9 @@ void SkyPass::draw(const CameraPass& pass) {
     const glm::mat4 inverse = glm::inverse(pass.viewProjection);
     const Sky& sky = pass.scene->sky;
     glUseProgram(program_.id());
+    atmosphere_.set(*pass.scene);
     glUniformMatrix4fv(inverseViewProjection_, 1, GL_FALSE, &inverse[0][0]);
     glUniform3fv(zenith_, 1, &sky.zenith[0]);
-    glUniform3fv(horizon_, 1, &sky.horizon[0]);
     glUniform3fv(ground_, 1, &sky.ground[0]);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);

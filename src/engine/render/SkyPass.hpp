@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Atmosphere.hpp"
 #include "engine/render/CameraPass.hpp"
 #include "engine/render/GlProgram.hpp"
 
@@ -18,7 +19,8 @@ class SkyPass {
 
   private:
     GlProgram program_;
-    GLint inverseViewProjection_, zenith_, horizon_, ground_;
+    GLint inverseViewProjection_, zenith_, ground_;
+    AtmosphereUniforms atmosphere_;
     GLuint vao_ = 0; // core profile draws need one even without attributes
 };
 

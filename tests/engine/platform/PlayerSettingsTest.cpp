@@ -26,6 +26,9 @@ PlayerSettings changed() {
     s.windowWidth = 1920;
     s.windowHeight = 1080;
     s.uiScale = 175;
+    s.renderScale = 50;
+    s.shadows = false;
+    s.effects = false;
     return s;
 }
 
@@ -94,6 +97,8 @@ const Damage kDamaged[] = {
     {"window_zero", R"({"windowWidth": 0})", "outside 320..7680"},               // no window at all
     {"window_huge", R"({"windowHeight": 18446744073709551615})", "outside 240..4320"}, // beyond 64-bit signed
     {"fullscreen_number", R"({"fullscreen": 1})", "\"fullscreen\" is 1, not true or false"},
+    {"render_scale_low", R"({"renderScale": 25})", "outside 50..100"},           // a quarter size would be a blur
+    {"shadows_text", R"({"shadows": "off"})", "\"shadows\" is \"off\", not true or false"}, // a word, not a flag
     {"only_damage_counts", R"({"uiScale": 150, "musicVolume": -1})", "outside 0..100"}, // a good key beside a bad one
 };
 

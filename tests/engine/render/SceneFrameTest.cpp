@@ -6,6 +6,7 @@
 
 #include "../core/TestEngine.hpp"
 #include "engine/components/Camera.hpp"
+#include "engine/components/ContactShadow.hpp"
 #include "engine/components/MeshRenderer.hpp"
 #include "engine/components/SpriteRenderer.hpp"
 #include "engine/components/TextLabel.hpp"
@@ -263,12 +264,54 @@ TEST_F(SceneFrameTest, LabelsGrowWithTheirObjectAndFollowItsTurn) {
     EXPECT_NEAR(glm::distance(frame.labels[0].position, Vec3(0, 3, -0.5f * width)), 0.0f, 1e-5f);
 }
 
+// A car rolled on its side or a horse rearing keeps a level patch under it, turned
+// only with its heading, at its offset from the object.
+TEST_F(SceneFrameTest, ContactShadowsLieLevelUnderTheirObjectTurnedWithItsHeading) {
+    t.load([&](Scene& s) {
+        GameObject& car = s.createObject("car");
+        car.setLayer(3);
+        car.transform().setLocalPosition({5, 0.5f, 2});
+        car.transform().setLocalEulerAngles({0, 90, 40}); // facing +X, rolled 40 degrees
+        auto& shadow = add<ContactShadow>(car);
+        shadow.width = 2;
+        shadow.length = 4;
+        shadow.offset = {0, -0.4f, 0.5f};
+        shadow.strength = 1.7f;
+    });
+    const render::FrameScene frame = build();
+    ASSERT_EQ(frame.contactShadows.size(), 1u);
+    const render::ContactShadowDraw& patch = frame.contactShadows[0];
+    const Vec3 expectedCentre(t.scene().findPath("car", true)->transform().localToWorldMatrix() *
+                              Vec4(0, -0.4f, 0.5f, 1));
+    EXPECT_NEAR(glm::distance(Vec3(patch.model[3]), expectedCentre), 0.0f, 1e-5f);
+    EXPECT_NEAR(glm::distance(Vec3(patch.model[2]), Vec3(4, 0, 0)), 0.0f, 1e-5f) << "length along the heading";
+    EXPECT_NEAR(glm::distance(Vec3(patch.model[0]), Vec3(0, 0, -2)), 0.0f, 1e-5f) << "width level, across it";
+    EXPECT_EQ(patch.layer, 3);
+    EXPECT_FLOAT_EQ(patch.strength, 1.0f) << "no darker than black";
+}
+
+TEST_F(SceneFrameTest, MeshesSayWhetherTheyCastShadows) {
+    t.load([&](Scene& s) {
+        add<MeshRenderer>(s.createObject("house"));
+        add<MeshRenderer>(s.createObject("road")).castShadows = false;
+    });
+    const render::FrameScene frame = build();
+    ASSERT_EQ(frame.meshes.size(), 2u);
+    EXPECT_TRUE(frame.meshes[0].castShadows);
+    EXPECT_FALSE(frame.meshes[1].castShadows);
+}
+
 TEST_F(SceneFrameTest, EachBuildStartsFromAnEmptyFrame) {
-    t.load([&](Scene& s) { add<MeshRenderer>(s.createObject("cube")); });
+    t.load([&](Scene& s) {
+        GameObject& o = s.createObject("cube");
+        add<MeshRenderer>(o);
+        add<ContactShadow>(o);
+    });
     render::FrameScene frame;
     render::buildFrame(t.scene(), frame);
     render::buildFrame(t.scene(), frame);
     EXPECT_EQ(frame.meshes.size(), 1u);
+    EXPECT_EQ(frame.contactShadows.size(), 1u);
 }
 
 } // namespace
