@@ -31,5 +31,7 @@ void addHorseClips(Makers<Clip>& out);
 void addExcavatorClips(Makers<Clip>& out);
 
 void addWheelMeshes(Makers<Mesh>& out);
+void addCarMeshes(Makers<Mesh>& out);
+void addVanMeshes(Makers<Mesh>& out);
 
 } // namespace engine::assets

@@ -55,6 +55,8 @@ Catalog::Catalog() {
 
     Makers<Mesh> meshes;
     addWheelMeshes(meshes);
+    addCarMeshes(meshes);
+    addVanMeshes(meshes);
     fill(meshes_, std::move(meshes), "mesh");
 }
 

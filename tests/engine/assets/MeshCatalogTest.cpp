@@ -9,7 +9,8 @@ namespace {
 
 // Models the scenes ask for by name.
 const char* const needed[] = {
-    "wheel/car", "wheel/van", "wheel/traffic", "wheel/truck", "wheel/aircraft",
+    "wheel/car",        "wheel/van",       "wheel/traffic",   "wheel/truck", "wheel/aircraft",
+    "car/traffic/blue", "car/family/blue", "car/ordered/red", "van/pizza",
 };
 
 TEST(MeshCatalog, HoldsEveryModelTheScenesAskFor) {

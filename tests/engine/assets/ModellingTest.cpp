@@ -101,6 +101,13 @@ const SolidCase solids[] = {
          return loft({{0, 0.5f, 0.25f, {1, 1}}, {1, 0.5f, 0.25f, {1, 1}}}, "m", {.segments = 64});
      },
      pi * 0.5f * 0.25f, 0.005f},
+    // Corners rounded tighter than the chamfer fold its inset outline onto points.
+    {"a chamfer deeper than its corners' rounding",
+     [] {
+         return extrude(rounded({{{0, 0}, 0.05f}, {{3, 0}, 0.05f}, {{3, 1}, 0.3f}, {{0, 1}, 0}}, 4), 1, 0.06f,
+                        "m");
+     },
+     2.95f, 0.03f},
     {"a mirrored box",
      [] {
          return mirrored(box({1, 1, 1}, 0.05f, "m").translate({1, 0, 0}), 0);
@@ -142,15 +149,26 @@ TEST(Modelling, CreaseAngleDecidesBetweenCurvedAndFaceted) {
     }
 }
 
-TEST(Modelling, OutlinesTriangulateInsetAndRound) {
+float coveredArea(const Profile& outline) {
     float area = 0;
-    for (const auto& t : triangulate(ell)) {
-        const float a = signedArea({ell[t[0]], ell[t[1]], ell[t[2]]});
+    for (const auto& t : triangulate(outline)) {
+        const float a = signedArea({outline[t[0]], outline[t[1]], outline[t[2]]});
         EXPECT_GT(a, 0);
         area += a;
     }
-    EXPECT_FLOAT_EQ(area, 3);
-    EXPECT_THROW(triangulate({{0, 0}, {0, 1}, {1, 0}}), std::invalid_argument); // clockwise
+    return area;
+}
+
+TEST(Modelling, OutlinesTriangulateInsetAndRound) {
+    // The notch's corner lies on the diagonal of the first candidate ear, which would cover the notch.
+    EXPECT_FLOAT_EQ(coveredArea(ell), 3);
+    // A sill with points strung along it and an arch cut into it, as vehicle sides have; and the same
+    // chamfered, where short edges fold onto points.
+    const Profile sill{{0, 0}, {0.5f, 0}, {1, 0}, {1, 0.5f}, {1.5f, 0.7f}, {2, 0.5f},
+                       {2, 0}, {2.5f, 0}, {3, 0}, {3, 1},    {1.5f, 1},    {0, 1}};
+    EXPECT_NEAR(coveredArea(sill), signedArea(sill), 1e-5f);
+    EXPECT_THROW(triangulate({{0, 0}, {0, 1}, {1, 0}}), std::invalid_argument);         // clockwise
+    EXPECT_THROW(triangulate({{0, 0}, {1, 1}, {1, 0}, {0, 1}}), std::invalid_argument); // crosses itself
 
     // Insetting keeps a corner per corner and moves every edge in by the distance, concave corner too.
     const Profile in = inset(ell, 0.1f);

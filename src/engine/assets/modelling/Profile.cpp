@@ -44,8 +44,7 @@ void addArc(Profile& out, glm::vec2 before, glm::vec2 corner, glm::vec2 after, f
 
 } // namespace
 
-Profile rounded(std::initializer_list<RoundedPoint> points, int steps) {
-    const std::vector<RoundedPoint> p(points);
+Profile rounded(const std::vector<RoundedPoint>& p, int steps) {
     Profile out;
     const std::size_t n = p.size();
     for (std::size_t i = 0; i < n; ++i)
@@ -83,6 +82,27 @@ Profile inset(const Profile& outline, float distance) {
         const float along = std::min(1.0f / std::max(1.0f + glm::dot(n1, n2), 1e-6f), 8.0f);
         out.push_back(here + (n1 + n2) * (distance * along));
     }
+    // Edges shorter than the inset turn back on themselves; each such run shrinks to one point instead (its
+    // corners stay, on top of each other, so the outline keeps its corner count).
+    const auto reversed = [&](std::size_t i) {
+        const std::size_t j = (i + 1) % n;
+        return out[i] != out[j] && glm::dot(out[j] - out[i], outline[j] - outline[i]) <= 0;
+    };
+    for (std::size_t pass = 0; pass < n; ++pass) {
+        std::size_t start = n;
+        for (std::size_t i = 0; i < n && start == n; ++i)
+            if (reversed(i)) start = i;
+        if (start == n) break;
+        std::size_t end = start; // the run covers corners start..end+1
+        while (end - start + 1 < n && reversed((end + 1) % n))
+            ++end;
+        glm::vec2 sum(0);
+        for (std::size_t k = start; k <= end + 1; ++k)
+            sum += out[k % n];
+        const glm::vec2 point = sum / static_cast<float>(end - start + 2);
+        for (std::size_t k = start; k <= end + 1; ++k)
+            out[k % n] = point;
+    }
     return out;
 }
 
@@ -95,38 +115,50 @@ float signedArea(const Profile& outline) {
 
 std::vector<std::array<std::uint32_t, 3>> triangulate(const Profile& outline) {
     if (outline.size() < 3) throw std::invalid_argument("an outline needs at least three points");
-    if (signedArea(outline) <= 0) throw std::invalid_argument("an outline must run counter-clockwise");
-    std::vector<std::uint32_t> left(outline.size());
-    for (std::uint32_t i = 0; i < left.size(); ++i)
-        left[i] = i;
+    const float area = signedArea(outline);
+    if (area <= 0) throw std::invalid_argument("an outline must run counter-clockwise");
+    const float eps = 1e-7f * area;
+    // Corners closer together than this are one corner: insets fold short edges onto a point.
+    const float near = 1e-5f * std::sqrt(area);
+    std::vector<std::uint32_t> left;
+    for (std::uint32_t i = 0; i < outline.size(); ++i)
+        if (left.empty() || glm::length(outline[i] - outline[left.back()]) > near) left.push_back(i);
+    while (left.size() > 1 && glm::length(outline[left.back()] - outline[left.front()]) <= near)
+        left.pop_back();
     std::vector<std::array<std::uint32_t, 3>> out;
-    const auto inside = [&](glm::vec2 p, glm::vec2 a, glm::vec2 b, glm::vec2 c) {
-        return cross(b - a, p - a) >= 0 && cross(c - b, p - b) >= 0 && cross(a - c, p - c) >= 0;
+    // Only a reflex corner can reach into an ear; one on the ear's edge counts, as the cut would pass
+    // through it (straight runs are dropped before they get here).
+    const auto blocks = [&](std::size_t k, glm::vec2 a, glm::vec2 b, glm::vec2 c) {
+        const std::size_t n = left.size();
+        const glm::vec2 p = outline[left[k]];
+        if (p == a || p == b || p == c) return false;
+        if (cross(p - outline[left[(k + n - 1) % n]], outline[left[(k + 1) % n]] - p) > 0) return false;
+        return cross(b - a, p - a) >= -eps && cross(c - b, p - b) >= -eps && cross(a - c, p - c) >= -eps;
     };
-    while (left.size() > 3) {
+    while (left.size() >= 3) {
         bool clipped = false;
         for (std::size_t i = 0; i < left.size() && !clipped; ++i) {
-            const std::uint32_t ia = left[(i + left.size() - 1) % left.size()], ib = left[i],
-                                ic = left[(i + 1) % left.size()];
+            const std::size_t n = left.size();
+            const std::uint32_t ia = left[(i + n - 1) % n], ib = left[i], ic = left[(i + 1) % n];
             const glm::vec2 a = outline[ia], b = outline[ib], c = outline[ic];
-            if (cross(b - a, c - b) <= 0) continue; // a reflex or flat corner is no ear
+            const float turn = cross(b - a, c - b);
+            if (std::abs(turn) <= eps || std::abs(turn) <= 1e-5f * glm::length(b - a) * glm::length(c - b)) {
+                // A point on a straight run (or a hairpin) covers nothing: drop it.
+                left.erase(left.begin() + static_cast<std::ptrdiff_t>(i));
+                clipped = true;
+                continue;
+            }
+            if (turn < 0) continue; // a reflex corner is no ear
             bool empty = true;
-            for (std::uint32_t other : left)
-                if (other != ia && other != ib && other != ic && outline[other] != a && outline[other] != b &&
-                    outline[other] != c && inside(outline[other], a, b, c)) {
-                    empty = false;
-                    break;
-                }
+            for (std::size_t k = 0; k < n && empty; ++k)
+                if (left[k] != ia && left[k] != ib && left[k] != ic && blocks(k, a, b, c)) empty = false;
             if (!empty) continue;
             out.push_back({ia, ib, ic});
             left.erase(left.begin() + static_cast<std::ptrdiff_t>(i));
             clipped = true;
         }
-        // Only points in a line are left: nothing with area remains to cover.
-        if (!clipped) return out;
+        if (!clipped) throw std::invalid_argument("an outline crosses itself and cannot be covered");
     }
-    if (cross(outline[left[1]] - outline[left[0]], outline[left[2]] - outline[left[1]]) > 0)
-        out.push_back({left[0], left[1], left[2]});
     return out;
 }
 

@@ -5,7 +5,6 @@
 #include <array>
 #include <cstdint>
 #include <glm/vec2.hpp>
-#include <initializer_list>
 #include <vector>
 
 namespace engine::assets::modelling {
@@ -19,7 +18,7 @@ struct RoundedPoint {
 
 // The outline through `points` with each corner rounded by its radius in `steps` segments. A radius too
 // big for its corner is cut down to what the shorter neighbouring edge allows.
-Profile rounded(std::initializer_list<RoundedPoint> points, int steps);
+Profile rounded(const std::vector<RoundedPoint>& points, int steps);
 // A rectangle centred on the origin with its corners cut off by `chamfer`.
 Profile rectangle(glm::vec2 size, float chamfer = 0);
 Profile circle(float radius, int segments);

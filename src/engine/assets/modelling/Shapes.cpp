@@ -1,8 +1,10 @@
 #include "engine/assets/modelling/Shapes.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
 #include <numbers>
 #include <stdexcept>
 
@@ -25,11 +27,14 @@ void rim(Piece& p, const Profile& ra, float za, float va, const Profile& rb, flo
     }
 }
 
-void face(Piece& p, const Profile& outline, float z, bool front, glm::vec2 lo, glm::vec2 size) {
-    for (const auto& t : triangulate(outline)) {
+// A flat face over `corners`, cut as the full outline is: an inset outline can fold where its corners
+// are tight, but the cut of the full one never does.
+void face(Piece& p, const std::vector<std::array<std::uint32_t, 3>>& cut, const Profile& corners, float z,
+          bool front, glm::vec2 lo, glm::vec2 size) {
+    for (const auto& t : cut) {
         Corner c[3];
         for (int k = 0; k < 3; ++k) {
-            const glm::vec2 q = outline[t[static_cast<std::size_t>(k)]];
+            const glm::vec2 q = corners[t[static_cast<std::size_t>(k)]];
             const glm::vec2 uv = (q - lo) / size;
             c[k] = {{q, z}, {front ? uv.x : 1 - uv.x, uv.y}};
         }
@@ -60,18 +65,19 @@ Piece extrude(const Profile& outline, float depth, float bevel, std::string mate
 
     const float half = 0.5f * depth;
     const float b = std::clamp(bevel, 0.0f, 0.49f * depth);
+    const auto cut = triangulate(outline);
     if (b > 0) {
         const Profile inner = inset(outline, b);
         const float v = b / depth;
         rim(p, outline, -half + b, v, outline, half - b, 1 - v, u);
         rim(p, inner, -half, 0, outline, -half + b, v, u);
         rim(p, outline, half - b, 1 - v, inner, half, 1, u);
-        face(p, inner, half, true, lo, size);
-        face(p, inner, -half, false, lo, size);
+        face(p, cut, inner, half, true, lo, size);
+        face(p, cut, inner, -half, false, lo, size);
     } else {
         rim(p, outline, -half, 0, outline, half, 1, u);
-        face(p, outline, half, true, lo, size);
-        face(p, outline, -half, false, lo, size);
+        face(p, cut, outline, half, true, lo, size);
+        face(p, cut, outline, -half, false, lo, size);
     }
     return p;
 }
@@ -83,6 +89,21 @@ Piece extrudeAcross(const Profile& side, float width, float bevel, std::string m
 Piece box(glm::vec3 size, float bevel, std::string material) {
     const float b = std::clamp(bevel, 0.0f, 0.49f * std::min({size.x, size.y, size.z}));
     return extrude(rectangle({size.x, size.y}, b), size.z, b, std::move(material), 0);
+}
+
+Piece beam(glm::vec3 from, glm::vec3 to, glm::vec2 section, float bevel, std::string material) {
+    const glm::vec3 along = to - from;
+    const float length = glm::length(along);
+    if (length <= 0) throw std::invalid_argument("a beam needs two different ends");
+    Piece p = box({section.x, length, section.y}, bevel, std::move(material));
+    const glm::vec3 dir = along / length;
+    const glm::vec3 axis = glm::cross(glm::vec3(0, 1, 0), dir);
+    const float turn = std::atan2(glm::length(axis), dir.y);
+    if (glm::length(axis) > 1e-6f)
+        p.rotate(glm::degrees(turn), glm::normalize(axis));
+    else if (dir.y < 0)
+        p.rotate(180, {1, 0, 0});
+    return p.translate(0.5f * (from + to));
 }
 
 Piece loft(const std::vector<Ring>& rings, std::string material, const LoftOptions& options) {

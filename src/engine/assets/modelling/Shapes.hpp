@@ -20,6 +20,8 @@ Piece extrude(const Profile& outline, float depth, float bevel, std::string mate
 Piece extrudeAcross(const Profile& side, float width, float bevel, std::string material, float crease = 35);
 // A box of `size`, every edge chamfered by `bevel`.
 Piece box(glm::vec3 size, float bevel, std::string material);
+// A bar of rectangular `section` (across, deep) from one point to another: struts, pillars, rails.
+Piece beam(glm::vec3 from, glm::vec3 to, glm::vec2 section, float bevel, std::string material);
 
 // One cross-section of a loft: an ellipse in a plane of constant y.
 struct Ring {

@@ -1,0 +1,120 @@
+#include "engine/assets/Builtin.hpp"
+#include "engine/assets/modelling/Model.hpp"
+#include "engine/assets/modelling/Shapes.hpp"
+#include "engine/assets/models/VehicleParts.hpp"
+
+#include <string>
+
+namespace engine::assets {
+
+namespace {
+
+using namespace modelling;
+using namespace models;
+
+// A family saloon: bonnet, glass house and boot. Measures are metres from the ground, z forward from
+// the body's middle.
+struct Saloon {
+    float length, width;
+    float sill, belt, roof; // heights of the body's foot, the window line and the roof
+    float frontAxle, rearAxle, axleHeight, wheelRadius;
+    float screenFoot, screenTop, rearTop, rearFoot; // z where the glass house meets the body and the roof
+};
+
+Mesh saloon(const Saloon& s, const std::string& paint) {
+    const float f = 0.5f * s.length, r = -f, w = s.width;
+    const float arch = s.wheelRadius + 0.07f;
+    Model model;
+    model.add(extrudeAcross(
+        sideWithArches(r, f, s.sill, {{s.rearAxle, s.axleHeight, arch}, {s.frontAxle, s.axleHeight, arch}},
+                       {{{f + 0.02f, s.sill + 0.45f * (s.belt - s.sill)}, 0.12f},
+                        {{f - 0.12f, s.belt - 0.1f}, 0.18f},
+                        {{s.screenFoot, s.belt}, 0.05f},
+                        {{s.rearFoot, s.belt}, 0.05f},
+                        {{r + 0.08f, s.belt - 0.04f}, 0.12f},
+                        {{r, s.sill + 0.4f * (s.belt - s.sill)}, 0.1f}}),
+        w, 0.05f, paint, 30));
+
+    // A dark underside that fills the wheel arches behind the tyres.
+    const float wellTop = s.axleHeight + arch - 0.02f;
+    model.add(box({w - 0.12f, wellTop - 0.15f, s.frontAxle - s.rearAxle + 2 * arch}, 0, "plastic_black")
+                  .translate({0, 0.5f * (wellTop + 0.15f), 0.5f * (s.frontAxle + s.rearAxle)}));
+
+    const Profile house = rounded({{{s.rearFoot - 0.05f, s.belt - 0.02f}, 0},
+                                   {{s.screenFoot + 0.05f, s.belt - 0.02f}, 0},
+                                   {{s.screenTop, s.roof}, 0.12f},
+                                   {{s.rearTop, s.roof}, 0.12f}},
+                                  3);
+    const float houseWidth = 0.9f * w, tumble = 0.12f;
+    model.add(glasshouse(house, houseWidth, s.belt, s.roof, tumble, "glass"));
+    // The roof panel and the pillars in the body's colour over the glass.
+    const float top = houseWidth * (1 - tumble) + 0.02f;
+    model.add(extrudeAcross(rounded({{{s.rearTop - 0.04f, s.roof - 0.05f}, 0},
+                                     {{s.screenTop + 0.03f, s.roof - 0.05f}, 0},
+                                     {{s.screenTop, s.roof + 0.03f}, 0.03f},
+                                     {{s.rearTop, s.roof + 0.03f}, 0.03f}},
+                                    2),
+                            top, 0.02f, paint, 30));
+    const auto sideX = [&](float y) {
+        return 0.5f * houseWidth * (1 - tumble * (y - s.belt) / (s.roof - s.belt)) + 0.01f;
+    };
+    const float middle = 0.5f * (s.screenTop + s.rearTop) - 0.1f;
+    for (const float side : {-1.0f, 1.0f}) {
+        model.add(beam({side * sideX(s.belt), s.belt, s.screenFoot + 0.02f},
+                       {side * sideX(s.roof), s.roof, s.screenTop}, {0.07f, 0.05f}, 0, paint));
+        model.add(beam({side * sideX(s.belt), s.belt, s.rearFoot - 0.02f},
+                       {side * sideX(s.roof), s.roof, s.rearTop}, {0.1f, 0.05f}, 0, paint));
+        model.add(beam({side * sideX(s.belt), s.belt, middle}, {side * sideX(s.roof), s.roof, middle},
+                       {0.08f, 0.05f}, 0, paint));
+        // Mirrors at the foot of the screen.
+        model.add(box({0.16f, 0.1f, 0.08f}, 0.02f, paint)
+                      .translate({side * (0.5f * w + 0.06f), s.belt + 0.05f, s.screenFoot - 0.1f}));
+    }
+
+    // Bumpers, grille, plates and lamps.
+    const float bumperY = s.sill + 0.1f;
+    model.add(box({w + 0.04f, 0.2f, 0.2f}, 0.05f, "plastic_black").translate({0, bumperY, f - 0.05f}));
+    model.add(box({w + 0.04f, 0.2f, 0.2f}, 0.05f, "plastic_black").translate({0, bumperY, r + 0.05f}));
+    const float lampY = s.sill + 0.62f * (s.belt - s.sill);
+    model.add(box({0.6f * w, 0.12f, 0.05f}, 0.02f, "plastic_black").translate({0, lampY - 0.04f, f + 0.01f}));
+    for (const float side : {-1.0f, 1.0f}) {
+        model.add(lampBox({side * 0.33f * w, lampY, f}, {0.3f, 0.13f, 0.08f}, "headlight"));
+        model.add(lampBox({side * 0.36f * w, lampY + 0.04f, r}, {0.26f, 0.13f, 0.08f}, "taillight"));
+    }
+    model.add(box({0.5f, 0.11f, 0.02f}, 0, "plate").translate({0, bumperY, f + 0.055f}));
+    model.add(box({0.5f, 0.11f, 0.02f}, 0, "plate").translate({0, bumperY + 0.16f, r - 0.01f}));
+    return model.build({.radius = 0.45f, .ground = 0.0f, .strength = 0.8f});
+}
+
+// The town's traffic: a compact saloon on 0.35 m wheels, axles 1.3 m either side of the middle.
+constexpr Saloon traffic{4.0f,  1.8f,  0.3f,  0.98f, 1.55f,  1.3f, -1.3f,
+                         0.35f, 0.35f, 0.85f, 0.1f,  -0.85f, -1.3f};
+// The courier's own car: a little longer and taller, on 0.38 m wheels 1.5 m either side.
+constexpr Saloon family{4.4f, 1.85f, 0.32f, 1.08f, 1.72f,  1.5f,  -1.5f,
+                        0.4f, 0.38f, 0.9f,  0.1f,  -0.95f, -1.45f};
+// The car that is ordered and then driven: 4.2 m on 0.34 m wheels, 1.35 m ahead and 1.3 m behind.
+constexpr Saloon ordered{4.2f,  1.75f, 0.36f, 0.98f, 1.56f, 1.35f, -1.3f,
+                         0.34f, 0.34f, 0.8f,  0.05f, -0.9f, -1.35f};
+
+struct Paint {
+    const char* name;     // the model's name after its family
+    const char* material; // the material of the paintwork
+};
+
+constexpr Paint paints[] = {
+    {"blue", "body_blue"},   {"lightblue", "body_lightblue"}, {"darkblue", "body_darkblue"},
+    {"red", "body_red"},     {"yellow", "body_yellow"},       {"purple", "body_purple"},
+    {"white", "body_white"},
+};
+
+} // namespace
+
+void addCarMeshes(Makers<Mesh>& out) {
+    for (const Paint& p : paints) {
+        out.emplace_back(std::string("car/traffic/") + p.name, [p] { return saloon(traffic, p.material); });
+        out.emplace_back(std::string("car/family/") + p.name, [p] { return saloon(family, p.material); });
+        out.emplace_back(std::string("car/ordered/") + p.name, [p] { return saloon(ordered, p.material); });
+    }
+}
+
+} // namespace engine::assets
