@@ -6,8 +6,7 @@
 //
 //   hc_kill_harness GAME KILLS [SEED]
 #include "ChildProcess.hpp"
-
-#include "engine/platform/FileIo.hpp"
+#include "engine/platform/FileRead.hpp"
 #include "engine/platform/PlayerSettings.hpp"
 #include "engine/platform/PreferenceFile.hpp"
 
@@ -49,13 +48,13 @@ using Values = std::map<std::string, int>;
 // does not parse is a failure here, not a backup to play on with.
 Values onDisk(const fs::path& prefsFile, const fs::path& settingsFile, const fs::path& dir) {
     Values values;
-    const engine::FileContents prefs = engine::readWholeFile(prefsFile);
+    const engine::FileContents prefs = engine::readWholeFile(prefsFile, engine::kSettingsFileLimit);
     if (prefs.status == engine::ReadStatus::Read) {
         const engine::ParsedPreferences parsed = engine::parsePreferences(prefs.bytes);
         if (!parsed.values) fail("the preference file is damaged: " + parsed.damage, dir);
         for (const auto& [key, value] : *parsed.values) values[key] = value;
     }
-    const engine::FileContents settings = engine::readWholeFile(settingsFile);
+    const engine::FileContents settings = engine::readWholeFile(settingsFile, engine::kSettingsFileLimit);
     if (settings.status == engine::ReadStatus::Read) {
         const engine::ParsedSettings parsed = engine::parsePlayerSettings(settings.bytes);
         if (!parsed.settings) fail("the settings file is damaged: " + parsed.damage, dir);
@@ -68,6 +67,14 @@ Values onDisk(const fs::path& prefsFile, const fs::path& settingsFile, const fs:
         if (entry.path().filename().string().find(".damaged-") != std::string::npos)
             fail("the game found a damaged file and kept it aside as " + entry.path().string(), dir);
     return values;
+}
+
+// A temporary of a write the kill cut short, beside `file`.
+bool leftTemporary(const fs::path& file) {
+    const std::string prefix = file.filename().string() + ".tmp";
+    for (const auto& entry : fs::directory_iterator(file.parent_path()))
+        if (entry.path().filename().string().starts_with(prefix)) return true;
+    return false;
 }
 
 const Tracked* tracked(const std::string& key) {
@@ -157,7 +164,7 @@ int main(int argc, char** argv) {
             }
         }
 
-        if (fs::exists(prefsFile.string() + ".tmp") || fs::exists(settingsFile.string() + ".tmp")) ++insideWrite;
+        if (leftTemporary(prefsFile) || leftTemporary(settingsFile)) ++insideWrite;
         const Values now = onDisk(prefsFile, settingsFile, dir);
         for (const Tracked& t : kTracked) {
             const int before = valueOf(known, t);

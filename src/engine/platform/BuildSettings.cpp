@@ -1,6 +1,6 @@
 #include "engine/platform/BuildSettings.hpp"
 
-#include "engine/platform/FileIo.hpp"
+#include "engine/platform/FileRead.hpp"
 #include "engine/platform/SettingForms.hpp"
 
 #include <array>
@@ -75,7 +75,7 @@ void checkOnePublisher(const BuildSettings& settings, const std::string& source)
 } // namespace
 
 BuildSettings BuildSettings::load(const std::filesystem::path& file) {
-    const FileContents contents = readWholeFile(file);
+    const FileContents contents = readWholeFile(file, kSettingsFileLimit);
     if (contents.status == ReadStatus::Missing) fail(file.string(), "the build settings file is missing");
     if (contents.status == ReadStatus::Failed) fail(file.string(), contents.error);
     return parse(contents.bytes, file.string());

@@ -1,16 +1,27 @@
 #include "engine/platform/FileIo.hpp"
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
+#include <vector>
 
 namespace engine {
 namespace {
 
+constexpr const char* kTemporaryInfix = ".tmp";
+// As many links as the kernel follows in one path.
+constexpr int kMaxLinks = 40;
+
 std::string failure(const char* what, const std::filesystem::path& path, int error) {
     return std::string("cannot ") + what + " " + path.string() + ": " + std::strerror(error);
+}
+
+std::filesystem::path directoryOf(const std::filesystem::path& file) {
+    return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
 }
 
 // Closes the descriptor on every path out of a function.
@@ -46,6 +57,42 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
+// Opens a new file beside `file` that no other writer, in this process or another, uses;
+// returns its descriptor and sets `temporary`, or returns -1 and sets `error`.
+int createTemporary(const std::filesystem::path& file, std::filesystem::path& temporary, std::string& error) {
+    static std::atomic<unsigned long> counter{0};
+    for (;;) {
+        temporary = withSuffix(file, std::string(kTemporaryInfix) + "-" + std::to_string(::getpid()) + "-" +
+                                         std::to_string(++counter));
+        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd >= 0) return fd;
+        // Left by an earlier process of the same number that was killed mid-write.
+        if (errno == EEXIST) continue;
+        error = failure("create", temporary, errno);
+        return -1;
+    }
+}
+
+} // namespace
+
+std::filesystem::path withSuffix(const std::filesystem::path& file, const std::string& suffix) {
+    std::filesystem::path result = file;
+    result += suffix;
+    return result;
+}
+
+std::filesystem::path resolveLinks(const std::filesystem::path& file) {
+    std::filesystem::path at = file;
+    for (int hop = 0; hop < kMaxLinks; ++hop) {
+        std::error_code error;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(at, error))) return at;
+        const std::filesystem::path target = std::filesystem::read_symlink(at, error);
+        if (error) return at;
+        at = target.is_absolute() ? target : directoryOf(at) / target;
+    }
+    return at;
+}
+
 std::optional<std::string> syncDirectory(const std::filesystem::path& dir) {
     Descriptor fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (fd.get() < 0) return failure("open directory", dir, errno);
@@ -53,44 +100,31 @@ std::optional<std::string> syncDirectory(const std::filesystem::path& dir) {
     return std::nullopt;
 }
 
-} // namespace
-
-FileContents readWholeFile(const std::filesystem::path& file) {
-    FileContents contents;
-    Descriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.get() < 0) {
-        contents.status = errno == ENOENT ? ReadStatus::Missing : ReadStatus::Failed;
-        if (contents.status == ReadStatus::Failed) contents.error = failure("open", file, errno);
-        return contents;
+std::optional<std::string> createDirectories(const std::filesystem::path& dir) {
+    std::vector<std::filesystem::path> missing;
+    std::error_code error;
+    for (std::filesystem::path at = dir; !at.empty() && !std::filesystem::exists(at, error);
+         at = at.parent_path()) {
+        missing.push_back(at);
+        if (at == at.parent_path()) break;
     }
-    char buffer[8192];
-    for (;;) {
-        const ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
-        if (got == 0) break;
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            contents.status = ReadStatus::Failed;
-            contents.error = failure("read", file, errno);
-            contents.bytes.clear();
-            return contents;
-        }
-        contents.bytes.append(buffer, static_cast<std::size_t>(got));
+    for (auto made = missing.rbegin(); made != missing.rend(); ++made) {
+        if (::mkdir(made->c_str(), 0755) != 0 && errno != EEXIST)
+            return failure("create directory", *made, errno);
+        if (auto failed = syncDirectory(directoryOf(*made))) return failed;
     }
-    contents.status = ReadStatus::Read;
-    return contents;
+    return std::nullopt;
 }
 
 std::optional<std::string> replaceFileAtomically(const std::filesystem::path& file, std::string_view bytes) {
-    const std::filesystem::path dir =
-        file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
-    std::error_code dirError;
-    std::filesystem::create_directories(dir, dirError);
-    if (dirError) return "cannot create directory " + dir.string() + ": " + dirError.message();
+    const std::filesystem::path target = resolveLinks(file);
+    const std::filesystem::path dir = directoryOf(target);
+    if (auto error = createDirectories(dir)) return error;
 
-    std::filesystem::path temporary = file;
-    temporary += ".tmp";
-    Descriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-    if (fd.get() < 0) return failure("create", temporary, errno);
+    std::filesystem::path temporary;
+    std::string createError;
+    Descriptor fd(createTemporary(target, temporary, createError));
+    if (fd.get() < 0) return createError;
 
     std::optional<std::string> error;
     if (!writeAll(fd.get(), bytes))
@@ -103,12 +137,43 @@ std::optional<std::string> replaceFileAtomically(const std::filesystem::path& fi
         ::unlink(temporary.c_str());
         return error;
     }
-    if (::rename(temporary.c_str(), file.c_str()) != 0) {
+    if (::rename(temporary.c_str(), target.c_str()) != 0) {
         const int reason = errno;
         ::unlink(temporary.c_str());
-        return failure("rename onto", file, reason);
+        return failure("rename onto", target, reason);
     }
     return syncDirectory(dir);
+}
+
+void removeLeftoverTemporaries(const std::filesystem::path& file) {
+    const std::string prefix = file.filename().string() + kTemporaryInfix;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(directoryOf(file), error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.compare(0, prefix.size(), prefix) == 0 && entry.is_regular_file(error))
+            std::filesystem::remove(entry.path(), error);
+    }
+}
+
+MovedAside moveAside(const std::filesystem::path& file) {
+    for (int n = 1;; ++n) {
+        MovedAside moved{withSuffix(file, ".damaged-" + std::to_string(n)), {}};
+        std::error_code looked;
+        const auto type = std::filesystem::symlink_status(moved.to, looked).type();
+        if (type == std::filesystem::file_type::none) {
+            moved.error = looked.message();
+            return moved;
+        }
+        if (type != std::filesystem::file_type::not_found) continue;
+        std::error_code renamed;
+        std::filesystem::rename(file, moved.to, renamed);
+        if (renamed)
+            moved.error = renamed.message();
+        else
+            // The move is done either way; the flush only makes it outlast a power cut.
+            (void)syncDirectory(directoryOf(file));
+        return moved;
+    }
 }
 
 } // namespace engine

@@ -1,8 +1,9 @@
 #include "engine/platform/Paths.hpp"
 
+#include "engine/platform/FileIo.hpp"
+
 #include <cstdlib>
 #include <stdexcept>
-#include <system_error>
 
 namespace engine {
 namespace {
@@ -33,9 +34,7 @@ std::filesystem::path resolve(const BaseDirectory& base, const Paths::Environmen
 }
 
 std::filesystem::path ensure(const std::filesystem::path& dir) {
-    std::error_code error;
-    std::filesystem::create_directories(dir, error);
-    if (error) throw std::runtime_error("cannot create directory " + dir.string() + ": " + error.message());
+    if (auto error = createDirectories(dir)) throw std::runtime_error(*error);
     return dir;
 }
 

@@ -1,11 +1,12 @@
 #include "engine/platform/PlayerSettings.hpp"
 
 #include "engine/platform/FileIo.hpp"
+#include "engine/platform/FileLock.hpp"
+#include "engine/platform/FileRead.hpp"
 #include "engine/platform/Log.hpp"
 #include "engine/platform/Paths.hpp"
 
 #include <nlohmann/json.hpp>
-#include <system_error>
 
 namespace engine {
 
@@ -46,24 +47,16 @@ std::optional<std::string> readWhole(const Json& value, const SettingRange& rang
     return std::nullopt;
 }
 
-std::filesystem::path withSuffix(const std::filesystem::path& file, const std::string& suffix) {
-    std::filesystem::path result = file;
-    result += suffix;
-    return result;
-}
+// A save holds the lock for milliseconds; a holder far beyond that is stuck, not saving.
+constexpr std::chrono::milliseconds kLockPatience{2000};
 
-// Moves the damaged file to the first free "<file>.damaged-<n>"; returns where, or why not.
-std::string keepAside(const std::filesystem::path& file, std::filesystem::path& aside) {
-    for (int n = 1;; ++n) {
-        aside = withSuffix(file, ".damaged-" + std::to_string(n));
-        std::error_code looked;
-        const auto type = std::filesystem::symlink_status(aside, looked).type();
-        if (type == std::filesystem::file_type::none) return looked.message();
-        if (type != std::filesystem::file_type::not_found) continue;
-        std::error_code moved;
-        std::filesystem::rename(file, aside, moved);
-        return moved ? moved.message() : std::string();
-    }
+// `ours` laid over `theirs`: each setting this copy changed from what it held wins, the
+// others keep what another copy stored.
+PlayerSettings merged(PlayerSettings theirs, const PlayerSettings& held, const PlayerSettings& ours) {
+    for (const SettingRange& range : kSettingRanges)
+        if (ours.*range.member != held.*range.member) theirs.*range.member = ours.*range.member;
+    if (ours.fullscreen != held.fullscreen) theirs.fullscreen = ours.fullscreen;
+    return theirs;
 }
 
 } // namespace
@@ -115,40 +108,55 @@ PlayerSettingsFile::PlayerSettingsFile(std::filesystem::path file, Log& log) : f
 }
 
 void PlayerSettingsFile::load() {
-    const FileContents contents = readWholeFile(file_);
+    target_ = resolveLinks(file_);
+    // Looked at before anything is made beside it: a device or a directory is no place for a lock.
+    (void)readOwnFile(file_, kSettingsFileLimit, "the settings file");
+
+    // Read again under the lock, so a save of another copy cannot pass for damage.
+    const FileLock lock(withSuffix(target_, ".lock"), kLockPatience);
+    if (lock.held()) removeLeftoverTemporaries(target_);
+    const FileContents contents = readOwnFile(file_, kSettingsFileLimit, "the settings file");
     if (contents.status == ReadStatus::Missing) return;
-    std::string damage = contents.error;
-    if (contents.status == ReadStatus::Read) {
-        const ParsedSettings parsed = parsePlayerSettings(contents.bytes);
-        if (parsed.settings) {
-            settings_ = *parsed.settings;
-            return;
-        }
-        damage = parsed.damage;
+    const ParsedSettings parsed = parsePlayerSettings(contents.bytes);
+    if (parsed.settings) {
+        settings_ = *parsed.settings;
+        return;
     }
-    std::filesystem::path aside;
-    const std::string asideError = keepAside(file_, aside);
-    log_.write("Settings file " + file_.string() + " is damaged (" + damage + "); " +
-               (asideError.empty() ? "kept aside as " + aside.string()
-                                   : "could not be kept aside (" + asideError + ")") +
+    const MovedAside aside = moveAside(target_);
+    log_.write("Settings file " + target_.string() + " is damaged (" + parsed.damage + "); " +
+               (aside.error.empty() ? "kept aside as " + aside.to.string()
+                                    : "could not be kept aside (" + aside.error + ")") +
                "; playing on with the default settings");
 }
 
 void PlayerSettingsFile::set(const PlayerSettings& settings) {
     if (settings == settings_) return;
-    settings_ = settings;
-    save();
+    save(settings, false);
 }
 
 void PlayerSettingsFile::reset() {
-    settings_ = PlayerSettings{};
-    save();
+    save(PlayerSettings{}, true);
 }
 
-void PlayerSettingsFile::save() {
-    if (auto error = replaceFileAtomically(file_, serializePlayerSettings(settings_)))
-        log_.write("Settings could not be saved to " + file_.string() + " (" + *error +
-                   "); they hold until the game ends");
+void PlayerSettingsFile::save(const PlayerSettings& settings, bool whole) {
+    const PlayerSettings held = settings_;
+    settings_ = settings;
+    if (auto error = createDirectories(target_.parent_path())) return reportUnsaved(*error);
+    const FileLock lock(withSuffix(target_, ".lock"), kLockPatience);
+    if (!lock.held()) return reportUnsaved(lock.error());
+    const FileContents now = readWholeFile(file_, kSettingsFileLimit);
+    // Whatever took the file's place since the start is not ours to replace.
+    if (now.status == ReadStatus::Failed) return reportUnsaved(now.error);
+    if (!whole && now.status == ReadStatus::Read)
+        if (const ParsedSettings stored = parsePlayerSettings(now.bytes); stored.settings)
+            settings_ = merged(*stored.settings, held, settings);
+    if (auto error = replaceFileAtomically(target_, serializePlayerSettings(settings_)))
+        reportUnsaved(*error);
+}
+
+void PlayerSettingsFile::reportUnsaved(const std::string& why) {
+    log_.write("Settings could not be saved to " + file_.string() + " (" + why +
+               "); they hold until the game ends");
 }
 
 } // namespace engine

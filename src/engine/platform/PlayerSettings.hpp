@@ -57,14 +57,19 @@ std::string serializePlayerSettings(const PlayerSettings& settings);
 // The settings file. A missing file gives the defaults. A damaged one is moved aside
 // to "<file>.damaged-<n>", reported once in the log, and the defaults hold; it is
 // not written over until the player changes a setting. Writes go through
-// replaceFileAtomically, so a crash leaves the old or the new file, never half of one.
+// replaceFileAtomically, so a crash leaves the old or the new file, never half of one,
+// and a linked file is written through to its target. Each save holds "<file>.lock"
+// while it lays the settings this copy changed over what the file holds now, so two
+// games on one file keep each other's changes.
 class PlayerSettingsFile {
   public:
     static constexpr const char* kFileName = "settings.json";
     // $XDG_CONFIG_HOME/harlow-courier/settings.json
     static std::filesystem::path defaultLocation(const Paths& paths);
 
-    // Reads `file` now; `log` must outlive this object.
+    // Reads `file` now; `log` must outlive this object. Throws FileReadError, touching
+    // nothing, when what is at the path is not a readable regular file of at most
+    // kSettingsFileLimit bytes.
     PlayerSettingsFile(std::filesystem::path file, Log& log);
 
     const PlayerSettings& settings() const { return settings_; }
@@ -77,9 +82,13 @@ class PlayerSettingsFile {
 
   private:
     void load();
-    void save();
+    // Holds `settings` from now on and writes them: all of them when `whole`, else only
+    // those that differ from what was held, over what the file holds now.
+    void save(const PlayerSettings& settings, bool whole);
+    void reportUnsaved(const std::string& why);
 
     std::filesystem::path file_;
+    std::filesystem::path target_; // the file with its links followed
     Log& log_;
     PlayerSettings settings_;
 };

@@ -155,9 +155,11 @@ TEST(PlayerSettingsFile, ASecondDamagedFileIsKeptBesideTheFirst) {
 
 TEST(PlayerSettingsFile, AFailedWriteIsLoggedAndTheValuesHoldForTheRun) {
     TempDir dir;
-    writeText(dir / "blocker", "a file where the settings directory should be");
     Log log;
-    PlayerSettingsFile settings(dir / "blocker" / "settings.json", log);
+    PlayerSettingsFile settings(dir / "settings.json", log);
+    // A directory where the lock file must go fails every write, as a full disk would.
+    std::filesystem::remove(dir / "settings.json.lock");
+    std::filesystem::create_directory(dir / "settings.json.lock");
     settings.set(changed());
     EXPECT_EQ(settings.settings(), changed());
     EXPECT_EQ(linesContaining(log, "Settings could not be saved to"), 1);

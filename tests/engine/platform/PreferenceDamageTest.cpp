@@ -130,7 +130,7 @@ TEST(PreferenceDamage, AGoodLoadRefreshesTheBackup) {
 // behind; what was stored before must all still be there.
 struct Crash {
     const char* name;
-    std::string temporary; // what the crash left in prefs.json.tmp
+    std::string temporary; // what the crash left in the temporary file
     friend std::ostream& operator<<(std::ostream& out, const Crash& c) { return out << c.name; }
 };
 
@@ -142,7 +142,7 @@ const Crash kCrashes[] = {
 
 class CrashBeforeRename : public testing::TestWithParam<Crash> {};
 
-TEST_P(CrashBeforeRename, LosesNothingStoredBefore) {
+TEST_P(CrashBeforeRename, LosesNothingStoredBeforeAndTheLeftoversGo) {
     TempDir dir;
     const auto file = dir / "prefs.json";
     {
@@ -151,6 +151,9 @@ TEST_P(CrashBeforeRename, LosesNothingStoredBefore) {
         store.setInt("LevelOpen", 4);
         store.setInt("myCash", 700);
     }
+    // Killed writers: one of this version (a name of its own) and one of an older version.
+    writeText(dir / "prefs.json.tmp-4242-7", GetParam().temporary);
+    writeText(dir / "prefs.json.bak.tmp-4242-8", GetParam().temporary);
     writeText(dir / "prefs.json.tmp", GetParam().temporary);
 
     Log log;
@@ -158,11 +161,11 @@ TEST_P(CrashBeforeRename, LosesNothingStoredBefore) {
     EXPECT_EQ(store.getInt("LevelOpen"), 4);
     EXPECT_EQ(store.getInt("myCash"), 700);
     EXPECT_TRUE(log.lines().empty());
+    EXPECT_EQ(test::entriesStartingWith(dir.path(), "prefs.json.tmp"), 0);
+    EXPECT_EQ(test::entriesStartingWith(dir.path(), "prefs.json.bak.tmp"), 0);
 
-    // The next write goes through over the stale temporary.
     store.setInt("LevelOpen", 5);
     EXPECT_EQ(PreferenceStore(file, log).getInt("LevelOpen"), 5);
-    EXPECT_FALSE(std::filesystem::exists(dir / "prefs.json.tmp"));
     EXPECT_TRUE(log.lines().empty());
 }
 

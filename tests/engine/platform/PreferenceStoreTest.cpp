@@ -55,7 +55,7 @@ TEST(PreferenceStore, ValuesSurviveReopeningAndTheBackupMatches) {
     EXPECT_EQ(reopened.getInt("low"), std::numeric_limits<std::int32_t>::min());
     EXPECT_EQ(reopened.getInt("high"), std::numeric_limits<std::int32_t>::max());
     EXPECT_EQ(readText(reopened.backupFile()), readText(dir / "prefs.json"));
-    EXPECT_FALSE(std::filesystem::exists(dir / "prefs.json.tmp"));
+    EXPECT_EQ(test::entriesStartingWith(dir.path(), "prefs.json.tmp"), 0);
     EXPECT_TRUE(log.lines().empty());
 }
 
@@ -133,9 +133,10 @@ TEST(PreferenceStore, FailedWriteIsReportedAndTheValueHoldsForTheRun) {
     PreferenceStore store(dir / "prefs.json", log);
     store.setInt("LevelOpen", 2);
     const std::string before = readText(dir / "prefs.json");
-    // A directory where the temporary file must go makes every later write fail, as a
+    // A directory where the lock file must go makes every later write fail, as a
     // full or read-only disk would (permissions do not stop root, so they cannot).
-    std::filesystem::create_directory(dir / "prefs.json.tmp");
+    std::filesystem::remove(dir / "prefs.json.lock");
+    std::filesystem::create_directory(dir / "prefs.json.lock");
 
     store.setInt("LevelOpen", 2); // unchanged: no write is tried
     EXPECT_TRUE(log.lines().empty());
@@ -143,7 +144,7 @@ TEST(PreferenceStore, FailedWriteIsReportedAndTheValueHoldsForTheRun) {
     store.setInt("LevelOpen", 3);
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_NE(log.lines()[0].find("could not be saved"), std::string::npos) << log.lines()[0];
-    EXPECT_NE(log.lines()[0].find("prefs.json.tmp"), std::string::npos) << log.lines()[0];
+    EXPECT_NE(log.lines()[0].find("prefs.json.lock"), std::string::npos) << log.lines()[0];
     EXPECT_EQ(store.getInt("LevelOpen"), 3);
     EXPECT_EQ(readText(dir / "prefs.json"), before);
 }

@@ -36,6 +36,14 @@ inline void writeText(const std::filesystem::path& file, const std::string& text
     out << text;
 }
 
+// How many entries of `dir` have a name that starts with `prefix`.
+inline int entriesStartingWith(const std::filesystem::path& dir, const std::string& prefix) {
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        count += entry.path().filename().string().starts_with(prefix);
+    return count;
+}
+
 inline std::string readText(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
