@@ -97,7 +97,9 @@ TEST(FuzzReplay, TooDeepSceneFileIsALoadErrorNamingTheFile) {
         runtime.sceneFiles().buildFile(runtime.engine(), file, 3);
         ADD_FAILURE() << "a scene nested 200 objects deep loaded";
     } catch (const engine::SceneLoadError& e) {
-        EXPECT_EQ(std::string(e.what()), file.string() + ": nests deeper than 128 levels");
+        const std::string message = e.what();
+        EXPECT_TRUE(message.starts_with(file.string() + ": object \"a/a/a/")) << message;
+        EXPECT_TRUE(message.ends_with(": nests deeper than 128 levels")) << message;
     }
     std::filesystem::remove(file);
 }

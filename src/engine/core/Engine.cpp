@@ -25,7 +25,7 @@ Status Engine::loadSceneNow(int index) {
     std::unique_ptr<Scene> next;
     try {
         next = sceneSource_->build(*this, index);
-    } catch (const std::runtime_error& e) {
+    } catch (const std::exception& e) {
         log_.write(std::string("Scene ") + std::to_string(index) + " failed to load: " + e.what());
         return Status::failure(e.what());
     }

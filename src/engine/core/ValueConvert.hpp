@@ -56,8 +56,12 @@ template <> struct ValueTraits<float> {
     static constexpr FieldKind kind = FieldKind::Float;
     static Value to(float v) { return static_cast<double>(v); }
     static float from(const Value& v) {
-        if (auto* d = std::get_if<double>(&v)) return static_cast<float>(*d);
-        throw BindError(std::string("expected a number, got ") + valueKindName(v));
+        const double* d = std::get_if<double>(&v);
+        if (!d) throw BindError(std::string("expected a number, got ") + valueKindName(v));
+        // Beyond the float range it would turn infinite and spread through every sum it enters.
+        if (!(std::abs(*d) <= std::numeric_limits<float>::max()))
+            throw BindError("expected a number within the range of a float, got " + describeValue(v));
+        return static_cast<float>(*d);
     }
 };
 

@@ -4,11 +4,17 @@ namespace engine {
 
 std::string jsonTypeName(const nlohmann::json& j) { return j.type_name(); }
 
+namespace {
+float floatOf(const nlohmann::json& j) {
+    return ValueTraits<float>::from(Value(j.get<double>()));
+}
+} // namespace
+
 Vec3 jsonToVec3(const nlohmann::json& j) {
-    if (j.is_number()) return Vec3(j.get<float>());
+    if (j.is_number()) return Vec3(floatOf(j));
     if (!j.is_array() || j.size() != 3 || !j[0].is_number() || !j[1].is_number() || !j[2].is_number())
         throw BindError("expected three numbers [x, y, z], got " + j.dump());
-    return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
+    return {floatOf(j[0]), floatOf(j[1]), floatOf(j[2])};
 }
 
 namespace {
@@ -25,8 +31,8 @@ std::vector<double> numbers(const nlohmann::json& j) {
 Vec4 fourNumbers(const nlohmann::json& j) {
     const std::vector<double> c = numbers(j);
     if (c.size() != 3 && c.size() != 4) throw BindError("expected [r, g, b], [r, g, b, a] or [x, y, w, h], got " + j.dump());
-    return {static_cast<float>(c[0]), static_cast<float>(c[1]), static_cast<float>(c[2]),
-            c.size() == 4 ? static_cast<float>(c[3]) : 1.0f};
+    const auto at = [&c](std::size_t i) { return ValueTraits<float>::from(Value(c[i])); };
+    return {at(0), at(1), at(2), c.size() == 4 ? at(3) : 1.0f};
 }
 } // namespace
 

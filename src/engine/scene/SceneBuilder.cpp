@@ -2,18 +2,14 @@
 
 #include "engine/core/Component.hpp"
 #include "engine/scene/JsonValues.hpp"
+#include "engine/scene/SceneJson.hpp"
 
-#include <fstream>
 #include <set>
-#include <sstream>
 
 namespace engine {
 
 namespace {
 constexpr int kMaxPrefabDepth = 8;
-// Far deeper than any scene needs; deeper text would overflow the stack in the recursive
-// building and in error messages, so the parser stops it.
-constexpr int kMaxJsonDepth = 128;
 
 const std::set<std::string, std::less<>> kObjectKeys = {"name",     "tag",   "layer",    "active",   "position",
                                                         "rotation", "scale", "children", "components", "prefab",
@@ -22,25 +18,28 @@ const std::set<std::string, std::less<>> kOverrideKeys = {"path",     "name",  "
                                                           "active",   "position", "rotation", "scale",
                                                           "components", "addComponents"};
 
-std::string inQuotes(const std::string& s) { return "\"" + s + "\""; }
-} // namespace
+std::string inQuotes(const std::string& s) {
+    return "\"" + s + "\"";
+}
 
-nlohmann::json readJsonFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw SceneLoadError(file.string() + ": cannot be read");
-    std::stringstream text;
-    text << in.rdbuf();
-    const auto depthLimit = [&file](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
-        if (depth > kMaxJsonDepth)
-            throw SceneLoadError(file.string() + ": nests deeper than " + std::to_string(kMaxJsonDepth) + " levels");
-        return true;
-    };
+// Compared before any conversion: 4294967301 must not pass as layer 5.
+int layerOf(const nlohmann::json& value) {
+    const bool inRange =
+        value.is_number_unsigned()
+            ? value.get<std::uint64_t>() <= 31
+            : value.is_number_integer() && value.get<std::int64_t>() >= 0 && value.get<std::int64_t>() <= 31;
+    if (!inRange) throw BindError("\"layer\" must be a whole number from 0 to 31, got " + value.dump());
+    return static_cast<int>(value.get<std::int64_t>());
+}
+
+Vec3 vectorOf(const nlohmann::json& entry, const char* key) {
     try {
-        return nlohmann::json::parse(text.str(), depthLimit);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw SceneLoadError(file.string() + ": not valid JSON: " + e.what());
+        return jsonToVec3(entry[key]);
+    } catch (const BindError& e) {
+        throw BindError(inQuotes(key) + ": " + e.what());
     }
 }
+} // namespace
 
 SceneBuilder::SceneBuilder(Scene& scene, const ComponentRegistry& registry, const AssetCheck& assets,
                            std::filesystem::path prefabDir)
@@ -119,18 +118,14 @@ void SceneBuilder::applyObjectKeys(GameObject& o, const nlohmann::json& j, const
             if (!j["tag"].is_string()) throw BindError("\"tag\" must be a text");
             o.setTag(j["tag"].get<std::string>());
         }
-        if (j.contains("layer")) {
-            if (!j["layer"].is_number_integer() || j["layer"].get<int>() < 0 || j["layer"].get<int>() > 31)
-                throw BindError("\"layer\" must be a whole number from 0 to 31");
-            o.setLayer(j["layer"].get<int>());
-        }
+        if (j.contains("layer")) o.setLayer(layerOf(j["layer"]));
         if (j.contains("active")) {
             if (!j["active"].is_boolean()) throw BindError("\"active\" must be true or false");
             o.setActive(j["active"].get<bool>());
         }
-        if (j.contains("position")) o.transform().setLocalPosition(jsonToVec3(j["position"]));
-        if (j.contains("rotation")) o.transform().setLocalEulerAngles(jsonToVec3(j["rotation"]));
-        if (j.contains("scale")) o.transform().setLocalScale(jsonToVec3(j["scale"]));
+        if (j.contains("position")) o.transform().setLocalPosition(vectorOf(j, "position"));
+        if (j.contains("rotation")) o.transform().setLocalEulerAngles(vectorOf(j, "rotation"));
+        if (j.contains("scale")) o.transform().setLocalScale(vectorOf(j, "scale"));
     } catch (const BindError& e) {
         fail(file, &o, std::string(isOverride ? "override: " : "") + e.what());
     }

@@ -51,6 +51,4 @@ private:
     std::vector<PendingField> pending_;
 };
 
-nlohmann::json readJsonFile(const std::filesystem::path& file);
-
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/scene/SceneLoader.hpp"
 
 #include "engine/scene/SceneBuilder.hpp"
+#include "engine/scene/SceneJson.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -15,7 +16,9 @@ std::vector<std::pair<int, std::filesystem::path>> SceneFiles::sceneFiles() cons
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(sceneDir_, ec)) {
         const std::string name = entry.path().filename().string();
-        if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+        // Not only regular files: a FIFO or a directory under a scene's name is reported when loaded, not
+        // skipped.
+        if (entry.path().extension() != ".json") continue;
         if (name.size() < 4 || !std::isdigit(static_cast<unsigned char>(name[0])) ||
             !std::isdigit(static_cast<unsigned char>(name[1])) || name[2] != '-')
             continue;
@@ -39,6 +42,18 @@ std::unique_ptr<Scene> SceneFiles::build(Engine& engine, int index) {
 }
 
 std::unique_ptr<Scene> SceneFiles::buildFile(Engine& engine, const std::filesystem::path& file, int index) {
+    // Whatever the JSON library or the standard library throws on the way is this file's load error.
+    try {
+        return buildChecked(engine, file, index);
+    } catch (const SceneLoadError&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw SceneLoadError(file.string() + ": cannot be loaded: " + e.what());
+    }
+}
+
+std::unique_ptr<Scene> SceneFiles::buildChecked(Engine& engine, const std::filesystem::path& file,
+                                                int index) {
     const nlohmann::json j = readJsonFile(file);
     if (!j.is_object() || !j.contains("objects")) throw SceneLoadError(file.string() + ": a scene file holds \"objects\"");
     const std::string name = j.contains("name") && j["name"].is_string() ? j["name"].get<std::string>()

@@ -38,9 +38,11 @@ public:
     const std::filesystem::path& sceneDir() const { return sceneDir_; }
 
 private:
-    std::filesystem::path sceneDir_;
-    const ComponentRegistry& registry_;
-    AssetCheck assets_;
+  std::unique_ptr<Scene> buildChecked(Engine& engine, const std::filesystem::path& file, int index);
+
+  std::filesystem::path sceneDir_;
+  const ComponentRegistry& registry_;
+  AssetCheck assets_;
 };
 
 } // namespace engine

@@ -1,8 +1,10 @@
-#include "../core/TestEngine.hpp"
-
 #include "engine/scene/SceneLoader.hpp"
 
+#include "../core/TestEngine.hpp"
+#include "HostileFiles.hpp"
+
 #include <fstream>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace engine {
@@ -107,20 +109,39 @@ TEST_F(SceneLoaderTest, ErrorsNameTheFileTheObjectAndTheField) {
         std::vector<std::string> mentions;
     };
     const Case cases[] = {
-        {R"({"objects": [{"name": "a", "components": [{"type": "Nope"}]}]})", {"03-bad.json", "\"a\"", "Nope"}},
-        {R"({"objects": [{"name": "a", "components": [{"type": "Probe", "cuont": 1}]}]})", {"\"a\"", "cuont"}},
-        {R"({"objects": [{"name": "a", "components": [{"type": "Probe", "count": "x"}]}]})", {"Probe.count", "number"}},
-        {R"({"objects": [{"name": "a", "components": [{"type": "Probe", "count": 1.5}]}]})", {"Probe.count", "whole"}},
+        {R"({"objects": [{"name": "a", "components": [{"type": "Nope"}]}]})",
+         {"03-bad.json", "\"a\"", "Nope"}},
+        {R"({"objects": [{"name": "a", "components": [{"type": "Probe", "cuont": 1}]}]})",
+         {"\"a\"", "cuont"}},
+        {R"({"objects": [{"name": "a", "components": [{"type": "Probe", "count": "x"}]}]})",
+         {"Probe.count", "number"}},
+        {R"({"objects": [{"name": "a", "components": [{"type": "Probe", "count": 1.5}]}]})",
+         {"Probe.count", "whole"}},
         {R"({"objects": [{"name": "a", "children": [{"name": "b", "components": [{"type": "Probe", "target": "a/c"}]}]}]})",
          {"\"a/b\"", "Probe.target", "a/c"}},
-        {R"({"objects": [{"name": "a", "components": [{"type": "Probe", "partner": "z"}]}, {"name": "z"}]})", {"Probe.partner", "no Probe"}},
-        {R"({"objects": [{"name": "a", "components": [{"type": "Probe", "offset": [1, 2]}]}]})", {"Probe.offset", "three numbers"}},
+        {R"({"objects": [{"name": "a", "components": [{"type": "Probe", "partner": "z"}]}, {"name": "z"}]})",
+         {"Probe.partner", "no Probe"}},
+        {R"({"objects": [{"name": "a", "components": [{"type": "Probe", "offset": [1, 2]}]}]})",
+         {"Probe.offset", "three numbers"}},
         {R"({"objects": [{"name": "a", "posiiton": [0, 0, 0]}]})", {"posiiton"}},
         {R"({"objects": [{"name": "a", "components": [{"type": "Probe", "enabled": 1}]}]})", {"enabled"}},
         {R"({"objects": [{"prefab": "missing"}]})", {"prefab", "missing"}},
         {R"({"objects": [{"prefab": "../etc/passwd"}]})", {"plain name"}},
         {R"({"objects": [{"prefab": "loop"}]})", {"nests too deep"}},
         {R"({"objects": [{"name": "a", "layer": 40}]})", {"layer"}},
+        // Numbers no field can hold, named by object and field; the layer is compared before any conversion.
+        {R"({"objects": [{"name": "a", "layer": 4294967301}]})", {"\"a\"", "layer", "4294967301"}},
+        {R"({"objects": [{"name": "a", "layer": -1}]})", {"\"a\"", "layer"}},
+        {R"({"objects": [{"name": "a", "children": [{"name": "b", "position": [1e400, 0, 0]}]}]})",
+         {"03-bad.json", "object \"a/b\"", "field \"position\"", "1e400", "beyond the range of a double"}},
+        {R"({"objects": [{"name": "a", "components": [{"type": "Probe", "speed": -1e400}]}]})",
+         {"object \"a\"", "field \"Probe.speed\"", "-1e400"}},
+        {R"({"objects": [{"name": "a", "scale": [1, 1e39, 1]}]})",
+         {"\"a\"", "\"scale\"", "range of a float"}},
+        {R"({"objects": [{"name": "a", "components": [{"type": "Probe", "speed": 1e39}]}]})",
+         {"\"a\"", "Probe.speed", "range of a float"}},
+        {R"({"objects": [{"name": "a", "components": [{"type": "Probe", "offset": [0, 0, -4e38]}]}]})",
+         {"\"a\"", "Probe.offset", "range of a float"}},
         {R"({"objects": [ {"name": "a",, } ]})", {"03-bad.json", "not valid JSON"}},
         {R"([1, 2])", {"03-bad.json", "objects"}},
     };
@@ -156,6 +177,30 @@ TEST_F(SceneLoaderTest, AFailedLoadKeepsTheSceneThatWasThere) {
     EXPECT_EQ(t.engine.sceneIndex(), 3);
     EXPECT_NE(t.engine.scene()->find("kept"), nullptr);
 }
+
+class HostileSceneFile : public SceneLoaderTest, public ::testing::WithParamInterface<hostile::File> {};
+
+// Each once hung the load, ate gigabytes or took minutes; now each is a load error naming it.
+TEST_P(HostileSceneFile, AsTheSceneOrAPrefabIsALoadErrorNamingTheFileAndWhy) {
+    GetParam().make(dir / "03-hostile.json");
+    GetParam().make(dir / "prefabs" / "hostile.json");
+    write("04-uses.json", R"({"objects": [{"name": "Town", "children": [{"prefab": "hostile"}]}]})");
+    for (const char* scene : {"03-hostile.json", "04-uses.json"}) {
+        SCOPED_TRACE(scene);
+        try {
+            load(scene);
+            ADD_FAILURE() << "loaded";
+        } catch (const SceneLoadError& e) {
+            EXPECT_THAT(e.what(), ::testing::HasSubstr(GetParam().reason));
+            EXPECT_THAT(e.what(),
+                        ::testing::HasSubstr(std::string(scene) == "04-uses.json" ? "prefabs/hostile.json"
+                                                                                  : "03-hostile.json"));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, HostileSceneFile, ::testing::ValuesIn(hostile::files()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace engine
