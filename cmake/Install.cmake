@@ -11,7 +11,7 @@ set(HC_APP_ID com.harlowgames.harlowcourier) # the build settings' package name,
 pkg_check_modules(HC_INSTALL_STB REQUIRED IMPORTED_TARGET stb)
 add_executable(hc-write-image ${PROJECT_SOURCE_DIR}/src/app/WriteImage.cpp)
 target_compile_options(hc-write-image PRIVATE -Wall -Wextra -Wpedantic)
-target_link_libraries(hc-write-image PRIVATE hc_assets PkgConfig::HC_INSTALL_STB)
+target_link_libraries(hc-write-image PRIVATE hc_content PkgConfig::HC_INSTALL_STB)
 
 set(HC_INSTALL_DATA share/harlow-courier)
 install(TARGETS harlow-courier RUNTIME DESTINATION games)

@@ -7,6 +7,7 @@
 #include "TownLevel.hpp"
 #include "app/WindowDevices.hpp"
 #include "app/WindowPresenter.hpp"
+#include "content/GameContent.hpp"
 #include "engine/components/MeshRenderer.hpp"
 #include "engine/components/UiSystem.hpp"
 #include "engine/render/SceneFrame.hpp"
@@ -24,6 +25,7 @@ namespace {
 constexpr float kFrameTime = 1.0f / 60.0f;
 
 void loadTown(testing::TestEngine& t) {
+    content::addGameContent(t.engine.assets()); // the game's pictures and sounds, as a real run draws them
     t.engine.setScreenSize(1280, 768);
     t.engine.addSceneSetup([](Scene& s) { s.addSystem(std::make_unique<UiSystem>(s)); });
     t.load(buildTownLevel);

@@ -1,10 +1,11 @@
 #include "app/GameRuntime.hpp"
 
 #include "app/GameComponents.hpp"
+#include "content/GameContent.hpp"
 #include "engine/assets/Catalog.hpp"
 #include "engine/components/UiSystem.hpp"
-#include "engine/toolkits/JoystickEvents.hpp"
 #include "engine/physics/PhysicsSystem.hpp"
+#include "engine/toolkits/JoystickEvents.hpp"
 
 namespace app {
 
@@ -14,8 +15,7 @@ engine::PreferenceStore makeStore(const RuntimeOptions& o, engine::Log& log) {
     return engine::PreferenceStore();
 }
 
-bool assetExists(engine::FieldKind kind, const std::string& name) {
-    const auto& catalog = engine::assets::Catalog::builtIn();
+bool assetExists(const engine::assets::Catalog& catalog, engine::FieldKind kind, const std::string& name) {
     if (kind == engine::FieldKind::AudioClip) return catalog.hasSound(name);
     return catalog.hasImage(name);
 }
@@ -24,10 +24,12 @@ bool assetExists(engine::FieldKind kind, const std::string& name) {
 GameRuntime::GameRuntime(const RuntimeOptions& options)
     : prefs_(makeStore(options, log_)),
       services_(engine::BuildSettings::load(options.dataDir / engine::BuildSettings::kShippedFile), log_),
-      registry_(makeRegistry()),
-      scenes_(options.dataDir / "scenes", registry_, assetExists),
-      engine_(log_, prefs_, random_, services_),
-      settings_(engine_, options.settingsFile, log_) {
+      registry_(makeRegistry()), scenes_(options.dataDir / "scenes", registry_,
+                                         [this](engine::FieldKind kind, const std::string& name) {
+                                             return assetExists(engine_.assets(), kind, name);
+                                         }),
+      engine_(log_, prefs_, random_, services_), settings_(engine_, options.settingsFile, log_) {
+    content::addGameContent(engine_.assets());
     engine_.setPlatform(options.platform);
     engine_.setScreenSize(options.screenWidth, options.screenHeight);
     engine_.setSceneSource(&scenes_);

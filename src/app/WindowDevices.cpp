@@ -16,14 +16,10 @@ WindowDevices::WindowDevices(const engine::render::WindowOptions& options)
 }
 
 const engine::render::ImageView* WindowDevices::catalogImage(std::string_view name) {
-    if (const auto found = images_.find(name); found != images_.end()) return &found->second;
-    const engine::assets::Image* image = engine::assets::Catalog::builtIn().image(name);
+    const engine::assets::Image* image = catalog_ ? catalog_->image(name) : nullptr;
     if (image == nullptr) return nullptr;
-    // Catalog entries live as long as the program, so a view of their pixels is enough.
-    return &images_
-                .emplace(std::string(name),
-                         engine::render::ImageView{image->width, image->height, image->rgba.data()})
-                .first->second;
+    lookedUp_ = {image->width, image->height, image->rgba.data()};
+    return &lookedUp_;
 }
 
 } // namespace app

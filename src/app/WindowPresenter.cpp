@@ -25,6 +25,7 @@ WindowPresenter::WindowPresenter(WindowDevices& devices) : devices_(devices), so
 void WindowPresenter::present(engine::Scene& scene) {
     if (closed_) return;
     engine::Engine& engine = scene.engine();
+    devices_.useCatalog(engine.assets());
     if (replay_) followReplayWindow(engine);
     if (closed_) return;
     const glm::ivec2 drawable = devices_.window().drawableSize();

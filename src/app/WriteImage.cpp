@@ -1,10 +1,11 @@
-// Writes one picture of the built-in asset catalog as a PNG file: the build uses it to
+// Writes one picture of the game's asset catalog as a PNG file: the build uses it to
 // make the desktop icons from the catalog's "icon", so the icons are never out of date.
 //
 //     hc-write-image NAME FILE [SIZE]
 //
 // With SIZE the picture is scaled to SIZE x SIZE pixels (the icon theme's sizes).
 
+#include "content/GameContent.hpp"
 #include "engine/assets/Catalog.hpp"
 
 #include <charconv>
@@ -28,7 +29,9 @@ int main(int argc, char** argv) {
         std::cerr << "usage: " << (argc > 0 ? argv[0] : "hc-write-image") << " NAME FILE.png [SIZE]\n";
         return 2;
     }
-    const engine::assets::Image* image = engine::assets::Catalog::builtIn().image(argv[1]);
+    engine::assets::Catalog catalog;
+    content::addGameContent(catalog);
+    const engine::assets::Image* image = catalog.image(argv[1]);
     if (!image) return fail(std::string("the asset catalog has no picture named \"") + argv[1] + "\"");
 
     engine::assets::Image scaled = *image;

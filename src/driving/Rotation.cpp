@@ -49,7 +49,7 @@ void Rotation::describe(engine::Schema<Rotation>& s) {
 
 void Rotation::awake() {
     texture_steering.name = "steering";
-    const engine::assets::Image* image = engine::assets::Catalog::builtIn().image(texture_steering.name);
+    const engine::assets::Image* image = engine().assets().image(texture_steering.name);
     const float width = image ? static_cast<float>(image->width) : 0.0f;
     const float height = image ? static_cast<float>(image->height) : 0.0f;
     const engine::Engine& e = engine();

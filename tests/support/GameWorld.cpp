@@ -1,6 +1,7 @@
 #include "GameWorld.hpp"
 
 #include "app/GameComponents.hpp"
+#include "content/GameContent.hpp"
 #include "engine/components/UiSystem.hpp"
 #include "engine/physics/CharacterController.hpp"
 #include "engine/physics/Colliders.hpp"
@@ -23,6 +24,7 @@ GameWorld::GameWorld()
           engine::BuildSettings::load(std::string(HC_SOURCE_DIR) + "/" + engine::BuildSettings::kShippedFile),
           log),
       engine(log, prefs, random, services) {
+    content::addGameContent(engine.assets());
     engine.setSceneSource(&source);
     engine.addSceneSetup([](engine::Scene& s) { s.addSystem(std::make_unique<engine::PhysicsSystem>(s)); });
     engine.addSceneSetup([](engine::Scene& s) { s.addSystem(std::make_unique<engine::UiSystem>(s)); });

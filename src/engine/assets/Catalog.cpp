@@ -1,7 +1,5 @@
 #include "engine/assets/Catalog.hpp"
 
-#include "engine/assets/Builtin.hpp"
-
 #include <stdexcept>
 #include <tuple>
 
@@ -15,7 +13,8 @@ template <class T, class Entries> void fill(Entries& entries, Makers<T> makers, 
                  .emplace(std::piecewise_construct, std::forward_as_tuple(name),
                           std::forward_as_tuple(std::move(make)))
                  .second)
-            throw std::logic_error(std::string("two built-in ") + kind + " entries are named '" + name + "'");
+            throw std::logic_error(std::string("two ") + kind + " entries of the asset catalog are named '" +
+                                   name + "'");
 }
 
 template <class T, class Entries> const T* find(const Entries& entries, std::string_view name) {
@@ -33,40 +32,17 @@ template <class Entries> std::vector<std::string> names(const Entries& entries) 
 
 } // namespace
 
-Catalog::Catalog() {
-    Makers<Image> images;
-    addSteeringImage(images);
-    addPadImages(images);
-    addIconImages(images);
-    addWidgetImages(images);
-    addAdvertImages(images);
-    fill(images_, std::move(images), "image");
-
-    Makers<Sound> sounds;
-    addEffectSounds(sounds);
-    addMusic(sounds);
-    fill(sounds_, std::move(sounds), "sound");
-
-    Makers<Clip> clips;
-    addHumanoidClips(clips);
-    addHorseClips(clips);
-    addExcavatorClips(clips);
-    fill(clips_, std::move(clips), "clip");
-
-    Makers<Mesh> meshes;
-    addWheelMeshes(meshes);
-    addCarMeshes(meshes);
-    addVanMeshes(meshes);
-    fill(meshes_, std::move(meshes), "mesh");
+void Catalog::add(Makers<Image> makers) {
+    fill(images_, std::move(makers), "image");
 }
-
-const Catalog& Catalog::builtIn() {
-    static const Catalog catalog;
-    return catalog;
+void Catalog::add(Makers<Sound> makers) {
+    fill(sounds_, std::move(makers), "sound");
 }
-
-Catalog Catalog::make() {
-    return Catalog();
+void Catalog::add(Makers<Clip> makers) {
+    fill(clips_, std::move(makers), "clip");
+}
+void Catalog::add(Makers<Mesh> makers) {
+    fill(meshes_, std::move(makers), "mesh");
 }
 
 const Image* Catalog::image(std::string_view name) const {

@@ -11,20 +11,37 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine::assets {
 
-// The game's sprites, GUI textures, sounds, animation clips and models, all made by code: nothing is read
-// from disk. Sprites and GUI textures share one namespace of image names. Every name is known from the start;
-// an entry is made the first time it is asked for (a few milliseconds each), so a program or test pays only
-// for what it uses. Lookups are safe from any thread.
+// Makers of named entries: each is called the first time its name is asked for.
+template <class T> using Makers = std::vector<std::pair<std::string, std::function<T()>>>;
+// A family of entries (the game's pad pictures, its music, ...) adds its makers to the list.
+template <class T> using Family = void (*)(Makers<T>& out);
+
+// Named sprites, GUI textures, sounds, animation clips and models, made by code: nothing is read from disk.
+// Sprites and GUI textures share one namespace of image names. The engine owns one catalog, empty until the
+// game adds its families at start-up; an entry is made the first time it is asked for (a few milliseconds
+// each), so a program or test pays only for what it uses. Lookups are safe from any thread; adding is not,
+// and is done before the first lookup.
 class Catalog {
   public:
-    // The catalog the game runs on.
-    static const Catalog& builtIn();
-    // A separate catalog of the same entries, made afresh: for comparing one making with another.
-    static Catalog make();
+    Catalog() = default;
+    Catalog(const Catalog&) = delete;
+    Catalog& operator=(const Catalog&) = delete;
+
+    // Throws std::logic_error naming the entry when a name of that kind is taken already.
+    void add(Makers<Image> makers);
+    void add(Makers<Sound> makers);
+    void add(Makers<Clip> makers);
+    void add(Makers<Mesh> makers);
+    template <class T> void add(Family<T> family) {
+        Makers<T> makers;
+        family(makers);
+        add(std::move(makers));
+    }
 
     const Image* image(std::string_view name) const; // nullptr if unknown
     const Sound* sound(std::string_view name) const; // nullptr if unknown
@@ -57,8 +74,6 @@ class Catalog {
         mutable std::optional<T> value_;
     };
     template <class T> using Entries = std::map<std::string, Entry<T>, std::less<>>;
-
-    Catalog();
 
     Entries<Image> images_;
     Entries<Sound> sounds_;

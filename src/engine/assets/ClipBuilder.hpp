@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/assets/Clip.hpp"
-#include "engine/assets/Rigs.hpp"
+#include "engine/assets/Rig.hpp"
 
 #include <functional>
 #include <initializer_list>

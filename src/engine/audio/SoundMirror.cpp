@@ -23,7 +23,7 @@ constexpr std::string_view kMusicClips[] = {"music"};
 class MirroredScene final : public SceneSystem {};
 
 float clipSeconds(const AudioSource& source) {
-    const assets::Sound* sound = assets::Catalog::builtIn().sound(source.clip.name);
+    const assets::Sound* sound = source.engine().assets().sound(source.clip.name);
     return sound ? sound->length() : 0.0f;
 }
 
@@ -72,7 +72,7 @@ SourceId SoundMirror::sourceOf(const AudioSource& source) const {
 
 bool SoundMirror::ensureClip(const std::string& name, Scene& scene) {
     if (device_.clipLength(name)) return true;
-    const assets::Sound* sound = assets::Catalog::builtIn().sound(name);
+    const assets::Sound* sound = scene.engine().assets().sound(name);
     if (sound == nullptr) {
         if (missingClips_.insert(name).second)
             scene.engine().log().write("No sound named \"" + name + "\" to play");

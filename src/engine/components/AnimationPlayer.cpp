@@ -16,7 +16,7 @@ void AnimationPlayer::describe(Schema<AnimationPlayer>& s) {
 
 const assets::Clip* AnimationPlayer::find(std::string_view name) const {
     if (!holds(name)) return nullptr;
-    const auto& catalog = assets::Catalog::builtIn();
+    const auto& catalog = engine().assets();
     if (!catalogPrefix.empty())
         if (const assets::Clip* c = catalog.clip(catalogPrefix + std::string(name))) return c;
     return catalog.clip(name);

@@ -21,7 +21,7 @@ void AudioSource::describe(Schema<AudioSource>& s) {
 }
 
 float AudioSource::clipLength() const {
-    const assets::Sound* s = clip.empty() ? nullptr : assets::Catalog::builtIn().sound(clip.name);
+    const assets::Sound* s = clip.empty() ? nullptr : engine().assets().sound(clip.name);
     return s ? s->length() : 0.0f;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/core/Engine.hpp"
 
+#include "engine/assets/Catalog.hpp"
 #include "engine/platform/Log.hpp"
 
 #include <stdexcept>
@@ -7,7 +8,8 @@
 namespace engine {
 
 Engine::Engine(Log& log, PreferenceStore& prefs, Random& random, PlatformServices& services)
-    : log_(log), prefs_(prefs), random_(random), services_(services) {}
+    : log_(log), prefs_(prefs), random_(random), services_(services),
+      assets_(std::make_unique<assets::Catalog>()) {}
 
 Engine::~Engine() { unloadScene(); }
 

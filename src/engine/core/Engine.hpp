@@ -17,6 +17,9 @@ class Log;
 class PreferenceStore;
 class Random;
 class PlatformServices;
+namespace assets {
+class Catalog;
+}
 
 // Builds the scene with a given index (from scene files, or in code for tests).
 // Objects and components are created and bound, but no hook has run yet.
@@ -50,6 +53,9 @@ public:
     PreferenceStore& prefs() { return prefs_; }
     Random& random() { return random_; }
     PlatformServices& services() { return services_; }
+    // The named pictures, sounds, clips and models of this run; the game adds its own at start-up.
+    assets::Catalog& assets() { return *assets_; }
+    const assets::Catalog& assets() const { return *assets_; }
     // What components draw from their GUI hook this frame.
     gui::ImmediateGui& gui() { return gui_; }
 
@@ -96,6 +102,7 @@ private:
     PreferenceStore& prefs_;
     Random& random_;
     PlatformServices& services_;
+    std::unique_ptr<assets::Catalog> assets_;
     Platform platform_ = Platform::Linux;
     int screenWidth_ = 800;
     int screenHeight_ = 480;

@@ -24,6 +24,7 @@ constexpr float kPanelRounding = 12.0f; // design pixels
 constexpr const char* kPressedSuffix = "Pressed";
 
 struct Context {
+    const assets::Catalog& catalog;
     render::TextureCache& textures;
     const UiFonts& fonts;
     ImDrawList& list;
@@ -45,7 +46,7 @@ void drawPanel(const Context& c, const engine::Rect& r, const Vec4& color) {
 }
 
 void drawPicture(const Context& c, const engine::Rect& r, const std::string& name, const Vec4& tint) {
-    const assets::Image* image = assets::Catalog::builtIn().image(name);
+    const assets::Image* image = c.catalog.image(name);
     const ImTextureID id = textureId(c.textures, name);
     const ImU32 color = packColor(tint);
     // The slices are worked out in points, y down, as ImGui draws.
@@ -70,8 +71,7 @@ void drawImage(const Context& c, const ImageWidget& widget) {
     const UiButton* button = widget.gameObject().getComponent<UiButton>();
     if (button && button->isActiveAndEnabled() && button->isPressed()) {
         tint *= button->pressedTint;
-        if (!picture.empty() && assets::Catalog::builtIn().hasImage(picture + kPressedSuffix))
-            picture += kPressedSuffix;
+        if (!picture.empty() && c.catalog.hasImage(picture + kPressedSuffix)) picture += kPressedSuffix;
     }
     if (picture.empty())
         drawPanel(c, r, tint);
@@ -119,7 +119,12 @@ void drawText(const Context& c, const UiText& text) {
 void drawWidgets(Scene& scene, render::TextureCache& textures, const UiFonts& fonts, ImDrawList& list) {
     const Engine& engine = scene.engine();
     const Vec2 screen(static_cast<float>(engine.screenWidth()), static_cast<float>(engine.screenHeight()));
-    const Context c{textures, fonts, list, ScreenSpace::current(screen.y), uiScale(screen, engine.uiScale())};
+    const Context c{engine.assets(),
+                    textures,
+                    fonts,
+                    list,
+                    ScreenSpace::current(screen.y),
+                    uiScale(screen, engine.uiScale())};
     for (const Component* component : scene.componentsInOrder()) {
         const ComponentType& type = component->type();
         const bool image = &type == &componentType<ImageWidget>();

@@ -6,6 +6,7 @@
 #include "engine/components/MeshRenderer.hpp"
 #include "engine/components/SpriteRenderer.hpp"
 #include "engine/components/TextLabel.hpp"
+#include "engine/core/Engine.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/render/LabelFace.hpp"
 
@@ -35,8 +36,8 @@ template <class To, class From, std::size_t N> To lookUp(const std::pair<From, T
     return table[0].second;
 }
 
-float imageAspect(const Sprite& sprite) {
-    const assets::Image* image = assets::Catalog::builtIn().image(sprite.name);
+float imageAspect(const assets::Catalog& catalog, const Sprite& sprite) {
+    const assets::Image* image = catalog.image(sprite.name);
     return image && image->height > 0 ? static_cast<float>(image->width) / static_cast<float>(image->height)
                                       : 1.0f;
 }
@@ -73,7 +74,7 @@ CameraView cameraView(const engine::Camera& camera, const glm::mat4& world) {
 // walks its ancestors again; an inactive object hides its whole subtree.
 class Collector {
   public:
-    explicit Collector(FrameScene& frame) : frame_(frame) {}
+    Collector(FrameScene& frame, const assets::Catalog& catalog) : frame_(frame), catalog_(catalog) {}
 
     void visit(const GameObject& object, const glm::mat4& parentWorld) {
         if (!object.activeSelf()) return;
@@ -96,7 +97,7 @@ class Collector {
         } else if (&type == &componentType<SpriteRenderer>()) {
             const auto& sprite = static_cast<const SpriteRenderer&>(c);
             if (sprite.sprite.empty()) return;
-            const glm::vec3 size(sprite.size * imageAspect(sprite.sprite), sprite.size, 1.0f);
+            const glm::vec3 size(sprite.size * imageAspect(catalog_, sprite.sprite), sprite.size, 1.0f);
             frame_.sprites.push_back(
                 {sprite.sprite.name, glm::scale(world, size), sprite.color, object.layer()});
         } else if (&type == &componentType<engine::TextLabel>()) {
@@ -149,6 +150,7 @@ class Collector {
     }
 
     FrameScene& frame_;
+    const assets::Catalog& catalog_;
 };
 
 } // namespace
@@ -177,7 +179,7 @@ void buildFrame(Scene& scene, FrameScene& frame) {
     frame.contactShadows.clear();
     frame.sprites.clear();
     frame.labels.clear();
-    Collector collector(frame);
+    Collector collector(frame, scene.engine().assets());
     for (const GameObject* root : scene.roots())
         collector.visit(*root, glm::mat4(1.0f));
 }

@@ -1,178 +1,101 @@
 #include "engine/assets/Catalog.hpp"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <gtest/gtest.h>
+#include <stdexcept>
 #include <thread>
 
 namespace engine::assets {
 namespace {
 
-enum class Kind { Image, Sound, Clip };
-
-struct Needed {
-    Kind kind;
-    const char* name;
-};
-
-// Every entry the game's scenes and components ask for by name.
-const Needed needed[] = {
-    {Kind::Image, "steering"},
-    {Kind::Image, "race"},
-    {Kind::Image, "brake"},
-    {Kind::Image, "handbrake"},
-    {Kind::Image, "left"},
-    {Kind::Image, "right"},
-    {Kind::Image, "gearForward"},
-    {Kind::Image, "gearReverse"},
-    {Kind::Image, "joyForward"},
-    {Kind::Image, "joyReverse"},
-    {Kind::Image, "horn"},
-    {Kind::Image, "cameraInside"},
-    {Kind::Image, "cameraOutside"},
-    {Kind::Image, "pause"},
-    {Kind::Image, "lock"},
-    {Kind::Image, "arrow"},
-    {Kind::Image, "joystickBase"},
-    {Kind::Image, "joystickKnob"},
-    {Kind::Image, "lifeIcon"},
-    {Kind::Image, "panel"},
-    {Kind::Image, "button"},
-    {Kind::Image, "buttonPressed"},
-    {Kind::Image, "star"},
-    {Kind::Image, "coin"},
-    {Kind::Image, "pizza"},
-    {Kind::Image, "houseAd"},
-    {Kind::Image, "houseAdFull"},
-    {Kind::Image, "icon"},
-    {Kind::Sound, "engine"},
-    {Kind::Sound, "horn"},
-    {Kind::Sound, "click"},
-    {Kind::Sound, "typing"},
-    {Kind::Sound, "hooves"},
-    {Kind::Sound, "hit"},
-    {Kind::Sound, "explosion"},
-    {Kind::Sound, "music"},
-    {Kind::Clip, "walk"},
-    {Kind::Clip, "run"},
-    {Kind::Clip, "idle"},
-    {Kind::Clip, "pizzawalk"},
-    {Kind::Clip, "pizzaidle"},
-    {Kind::Clip, "death"},
-    {Kind::Clip, "idlebaba"},
-    {Kind::Clip, "Idle"},
-    {Kind::Clip, "Tarsus"},
-    {Kind::Clip, "Trot"},
-    {Kind::Clip, "Take 001"},
-    {Kind::Clip, "horse/walk"},
-    {Kind::Clip, "horse/run"},
-    {Kind::Clip, "horse/idle"},
-    {Kind::Clip, "horse/pizzawalk"},
-    {Kind::Clip, "horse/pizzaidle"},
-};
-
-bool has(const Catalog& c, const Needed& n) {
-    switch (n.kind) {
-    case Kind::Image:
-        return c.hasImage(n.name) && c.image(n.name) != nullptr;
-    case Kind::Sound:
-        return c.hasSound(n.name) && c.sound(n.name) != nullptr;
-    case Kind::Clip:
-        return c.hasClip(n.name) && c.clip(n.name) != nullptr;
-    }
-    return false;
+Image square(int side) {
+    Image i;
+    i.width = side;
+    i.height = side;
+    i.rgba.assign(static_cast<std::size_t>(side * side * 4), 255);
+    return i;
 }
 
-TEST(Catalog, HoldsEveryNameTheGameAsksFor) {
-    const Catalog& c = Catalog::builtIn();
-    for (const Needed& n : needed)
-        EXPECT_TRUE(has(c, n)) << n.name;
+void addDots(Makers<Image>& out) {
+    out.emplace_back("dot", [] { return square(1); });
+    out.emplace_back("bigDot", [] { return square(4); });
 }
 
-TEST(Catalog, NameListsAreSortedAndMatchLookups) {
-    const Catalog& c = Catalog::builtIn();
-    const auto images = c.imageNames(), sounds = c.soundNames(), clips = c.clipNames();
-    for (const auto* list : {&images, &sounds, &clips})
-        EXPECT_TRUE(std::is_sorted(list->begin(), list->end()));
-    for (const auto& n : images)
-        EXPECT_NE(c.image(n), nullptr) << n;
-    for (const auto& n : sounds)
-        EXPECT_NE(c.sound(n), nullptr) << n;
-    for (const auto& n : clips)
-        EXPECT_NE(c.clip(n), nullptr) << n;
-    const auto count = [](Kind k) {
-        return std::count_if(std::begin(needed), std::end(needed),
-                             [k](const Needed& n) { return n.kind == k; });
-    };
-    EXPECT_EQ(images.size(), std::size_t(count(Kind::Image)));
-    EXPECT_EQ(sounds.size(), std::size_t(count(Kind::Sound)));
-    EXPECT_EQ(clips.size(), std::size_t(count(Kind::Clip)));
+void addBeep(Makers<Sound>& out) {
+    out.emplace_back("beep", [] {
+        Sound s;
+        s.sampleRate = 100;
+        s.samples.assign(50, 1000);
+        return s;
+    });
+}
+
+TEST(Catalog, StartsEmptyAndHoldsTheFamiliesAdded) {
+    Catalog c;
+    EXPECT_TRUE(c.imageNames().empty());
+    EXPECT_EQ(c.image("dot"), nullptr);
+    c.add(addDots);
+    c.add(addBeep);
+    EXPECT_EQ(c.imageNames(), (std::vector<std::string>{"bigDot", "dot"})); // sorted
+    EXPECT_EQ(c.soundNames(), std::vector<std::string>{"beep"});
+    ASSERT_NE(c.image("bigDot"), nullptr);
+    EXPECT_EQ(c.image("bigDot")->width, 4);
+    EXPECT_FLOAT_EQ(c.sound("beep")->length(), 0.5f);
 }
 
 TEST(Catalog, UnknownAndNearMissNamesAreNotFound) {
-    const Catalog& c = Catalog::builtIn();
-    EXPECT_EQ(c.image("Steering"), nullptr); // names are case-sensitive
+    Catalog c;
+    c.add(addDots);
+    c.add(addBeep);
+    EXPECT_EQ(c.image("Dot"), nullptr); // names are case-sensitive
     EXPECT_EQ(c.image(""), nullptr);
-    EXPECT_EQ(c.sound("engine "), nullptr);
-    EXPECT_EQ(c.clip("take 001"), nullptr);
-    EXPECT_EQ(c.image("engine"), nullptr); // kinds do not share names
-    EXPECT_EQ(c.sound("steering"), nullptr);
-    EXPECT_FALSE(c.hasImage("engine"));
-    EXPECT_FALSE(c.hasSound("steering"));
-    EXPECT_FALSE(c.hasClip("Walk"));
+    EXPECT_EQ(c.sound("beep "), nullptr);
+    EXPECT_EQ(c.image("beep"), nullptr); // kinds do not share names
+    EXPECT_EQ(c.sound("dot"), nullptr);
+    EXPECT_FALSE(c.hasImage("beep"));
+    EXPECT_FALSE(c.hasSound("dot"));
+    EXPECT_FALSE(c.hasClip("dot"));
 }
 
-TEST(Catalog, ClipsCarryTheNamesTheyAreFiledUnder) {
-    const Catalog& c = Catalog::builtIn();
-    for (const auto& n : c.clipNames())
-        EXPECT_EQ(c.clip(n)->name, n);
-}
-
-// Two separate makings of every entry must agree to the last byte: nothing depends on time, addresses or
-// the order in which entries are first asked for (the fresh catalog makes them in reverse).
-TEST(Catalog, MakingIsDeterministic) {
-    const Catalog& a = Catalog::builtIn();
-    const Catalog b = Catalog::make();
-    auto images = a.imageNames(), sounds = a.soundNames(), clips = a.clipNames(), meshes = a.meshNames();
-    for (auto i = meshes.rbegin(); i != meshes.rend(); ++i)
-        ASSERT_NE(b.mesh(*i), nullptr);
-    for (auto i = images.rbegin(); i != images.rend(); ++i)
-        ASSERT_NE(b.image(*i), nullptr);
-    for (auto i = sounds.rbegin(); i != sounds.rend(); ++i)
-        ASSERT_NE(b.sound(*i), nullptr);
-    for (auto i = clips.rbegin(); i != clips.rend(); ++i)
-        ASSERT_NE(b.clip(*i), nullptr);
-    for (const auto& n : images) {
-        EXPECT_NE(a.image(n), b.image(n)) << n << ": the fresh catalog must hold its own copy";
-        EXPECT_TRUE(*a.image(n) == *b.image(n)) << n;
+TEST(Catalog, ANameTakenTwiceIsAnErrorNamingIt) {
+    Catalog c;
+    c.add(addDots);
+    try {
+        c.add(Makers<Image>{{"dot", [] { return square(2); }}});
+        FAIL() << "a second \"dot\" was taken";
+    } catch (const std::logic_error& e) {
+        EXPECT_NE(std::string(e.what()).find("image entries of the asset catalog are named 'dot'"),
+                  std::string::npos)
+            << e.what();
     }
-    for (const auto& n : sounds)
-        EXPECT_TRUE(*a.sound(n) == *b.sound(n)) << n;
-    for (const auto& n : clips)
-        EXPECT_TRUE(*a.clip(n) == *b.clip(n)) << n;
-    for (const auto& n : meshes)
-        EXPECT_TRUE(*a.mesh(n) == *b.mesh(n)) << n;
+    EXPECT_EQ(c.image("dot")->width, 1);                   // the first stays
+    c.add(Makers<Sound>{{"dot", [] { return Sound{}; }}}); // another kind may use the name
+    EXPECT_TRUE(c.hasSound("dot"));
 }
 
-// Threads that ask for the same entry at once all get the one entry, made once.
-TEST(Catalog, EntriesAreMadeOnceWhenThreadsAskTogether) {
+// Entries are made on first use, once, even when threads ask together.
+TEST(Catalog, EntriesAreMadeOnceOnFirstUseWhenThreadsAskTogether) {
+    std::atomic<int> made = 0;
+    Catalog c;
+    c.add(Makers<Image>{{"slow", [&made] {
+                             ++made;
+                             std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                             return square(8);
+                         }}});
+    EXPECT_TRUE(c.hasImage("slow"));
+    EXPECT_EQ(made, 0);
     constexpr int count = 8;
-    const Catalog* catalogs[count] = {};
-    const Image* wheels[count] = {};
-    const Sound* tunes[count] = {};
+    const Image* seen[count] = {};
     std::thread threads[count];
     for (int i = 0; i < count; ++i)
-        threads[i] = std::thread([&, i] {
-            catalogs[i] = &Catalog::builtIn();
-            wheels[i] = catalogs[i]->image("steering");
-            tunes[i] = catalogs[i]->sound("music");
-        });
+        threads[i] = std::thread([&, i] { seen[i] = c.image("slow"); });
     for (auto& t : threads)
         t.join();
-    for (int i = 0; i < count; ++i) {
-        EXPECT_EQ(catalogs[i], &Catalog::builtIn());
-        EXPECT_EQ(wheels[i], Catalog::builtIn().image("steering"));
-        EXPECT_EQ(tunes[i], Catalog::builtIn().sound("music"));
-    }
+    EXPECT_EQ(made, 1);
+    for (const Image* image : seen)
+        EXPECT_EQ(image, c.image("slow"));
 }
 
 } // namespace

@@ -36,9 +36,22 @@ class Mirroring : public FramePresenter {
     SoundMirror& mirror_;
 };
 
+// A sound of the test's own: `seconds` long, a quiet tone.
+assets::Sound tone(float seconds) {
+    assets::Sound s;
+    s.sampleRate = 8000;
+    s.samples.assign(static_cast<std::size_t>(seconds * 8000.0f), 1000);
+    return s;
+}
+
 class SoundMirrorTest : public ::testing::Test {
   protected:
-    SoundMirrorTest() { t.engine.setPresenter(&presenter); }
+    SoundMirrorTest() {
+        t.engine.assets().add(assets::Makers<assets::Sound>{{"engine", [] { return tone(1.0f); }},
+                                                            {"horn", [] { return tone(0.5f); }},
+                                                            {"click", [] { return tone(0.05f); }}});
+        t.engine.setPresenter(&presenter);
+    }
 
     // A car with a looping engine note that starts when shown, and a horn for one-shots.
     void loadCar(bool playOnAwake = true) {
@@ -67,7 +80,7 @@ TEST_F(SoundMirrorTest, ASourcePlaysStopsAndRestartsWithItsComponent) {
     loadCar();
     ASSERT_NE(id(), 0u);
     EXPECT_TRUE(device.isPlaying(id()));
-    EXPECT_EQ(device.clipLength("engine"), assets::Catalog::builtIn().sound("engine")->length());
+    EXPECT_EQ(device.clipLength("engine"), 1.0f);
 
     source->stop();
     t.frames(1);

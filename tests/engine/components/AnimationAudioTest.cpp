@@ -1,5 +1,5 @@
 #include "../core/TestEngine.hpp"
-
+#include "engine/assets/Catalog.hpp"
 #include "engine/components/AnimationPlayer.hpp"
 #include "engine/components/AudioSource.hpp"
 
@@ -8,8 +8,34 @@
 namespace engine {
 namespace {
 
+// The test's own clips on a leg: a one-second stride, and standing still.
+void addLegClips(assets::Catalog& catalog) {
+    const auto leg = [](const char* name, std::vector<assets::Keyframe> keys) {
+        return [name, keys] {
+            return assets::Clip{name, 1.0f, true, {{"hips/legL", assets::Property::EulerRotation, keys}}};
+        };
+    };
+    catalog.add(assets::Makers<assets::Clip>{
+        {"walk", leg("walk", {{0.0f, {0, 0, 0}}, {0.5f, {40, 0, 0}}, {1.0f, {0, 0, 0}}})},
+        {"idle", leg("idle", {{0.0f, {0, 0, 0}}})}});
+}
+
+// The test's own sounds: a horn of 0.7 s and a looping engine note.
+void addSounds(assets::Catalog& catalog) {
+    const auto tone = [](float seconds) {
+        return [seconds] {
+            assets::Sound s;
+            s.sampleRate = 8000;
+            s.samples.assign(static_cast<std::size_t>(seconds * 8000.0f), 1000);
+            return s;
+        };
+    };
+    catalog.add(assets::Makers<assets::Sound>{{"horn", tone(0.7f)}, {"engine", tone(1.0f)}});
+}
+
 TEST(AnimationPlayerTest, CrossFadeBlendsIntoTheClipAndRemembersWhatWasAsked) {
     testing::TestEngine t;
+    addLegClips(t.engine.assets());
     AnimationPlayer* player = nullptr;
     t.load([&](Scene& s) {
         GameObject& boy = s.createObject("boy");
@@ -41,6 +67,7 @@ TEST(AnimationPlayerTest, CrossFadeBlendsIntoTheClipAndRemembersWhatWasAsked) {
 
 TEST(AudioSourceTest, SwitchingOnPlaysAndAOneShotClipEndsByItself) {
     testing::TestEngine t;
+    addSounds(t.engine.assets());
     AudioSource* source = nullptr;
     t.load([&](Scene& s) {
         GameObject& o = s.createObject("speaker");
@@ -67,6 +94,7 @@ TEST(AudioSourceTest, SwitchingOnPlaysAndAOneShotClipEndsByItself) {
 
 TEST(AudioSourceTest, PlayDelayedWaitsRealTimeEvenWithTheClockStopped) {
     testing::TestEngine t;
+    addSounds(t.engine.assets());
     AudioSource* source = nullptr;
     t.load([&](Scene& s) {
         source = &s.createObject("engine").addComponent<AudioSource>();

@@ -5,6 +5,7 @@
 
 #include "../core/TestEngine.hpp"
 #include "../render/SharedTestWindow.hpp"
+#include "content/GameContent.hpp"
 #include "engine/assets/Catalog.hpp"
 #include "engine/components/ImageWidget.hpp"
 #include "engine/components/UiButton.hpp"
@@ -70,9 +71,11 @@ class WidgetDrawerTest : public ::testing::Test {
     void SetUp() override {
         window_ = render::sharedTestWindow(kSize);
         if (window_ == nullptr) GTEST_SKIP() << "no DISPLAY: run under xvfb-run to draw real frames";
+        // The game's own pictures: the cream panel and the house adverts.
+        content::addGameContent(t.engine.assets());
         textures_ =
             std::make_unique<render::TextureCache>([this](std::string_view name) -> const render::ImageView* {
-                const assets::Image* image = assets::Catalog::builtIn().image(name);
+                const assets::Image* image = t.engine.assets().image(name);
                 if (image == nullptr) return nullptr;
                 return &views_
                             .insert_or_assign(

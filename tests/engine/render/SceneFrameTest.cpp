@@ -5,6 +5,7 @@
 #include "engine/render/SceneFrame.hpp"
 
 #include "../core/TestEngine.hpp"
+#include "engine/assets/Catalog.hpp"
 #include "engine/components/Camera.hpp"
 #include "engine/components/ContactShadow.hpp"
 #include "engine/components/MeshRenderer.hpp"
@@ -163,6 +164,13 @@ TEST_F(SceneFrameTest, CameraSettingsCarryOver) {
 }
 
 TEST_F(SceneFrameTest, SpritesKeepThePicturesAspect) {
+    t.engine.assets().add(assets::Makers<assets::Image>{{"houseAd", [] {
+                                                             assets::Image board;
+                                                             board.width = 320;
+                                                             board.height = 50;
+                                                             board.rgba.assign(320 * 50 * 4, 255);
+                                                             return board;
+                                                         }}});
     t.load([&](Scene& s) {
         GameObject& o = s.createObject("advert board");
         o.transform().setPosition({0, 2, 0});

@@ -1,21 +1,13 @@
 #pragma once
 
-// The makers behind the built-in catalog, one list per family of assets: each family adds, by name, the
-// function that makes the entry, and the catalog calls it on first use.
+// The game's families of catalog entries, each adding its makers by name; GameContent.cpp lists them.
 
-#include "engine/assets/Clip.hpp"
-#include "engine/assets/Image.hpp"
-#include "engine/assets/Mesh.hpp"
-#include "engine/assets/Sound.hpp"
+#include "engine/assets/Catalog.hpp"
 
-#include <functional>
-#include <string>
-#include <utility>
-#include <vector>
+namespace content {
 
-namespace engine::assets {
-
-template <class T> using Makers = std::vector<std::pair<std::string, std::function<T()>>>;
+// The game's content is written in the asset machinery's words: images, canvases, sounds, clips, meshes.
+using namespace engine::assets;
 
 void addSteeringImage(Makers<Image>& out);
 void addPadImages(Makers<Image>& out);
@@ -34,4 +26,4 @@ void addWheelMeshes(Makers<Mesh>& out);
 void addCarMeshes(Makers<Mesh>& out);
 void addVanMeshes(Makers<Mesh>& out);
 
-} // namespace engine::assets
+} // namespace content

@@ -5,7 +5,7 @@
 #include <glm/vec2.hpp>
 #include <numbers>
 
-namespace engine::assets {
+namespace content {
 
 // The corners of a five-pointed star with its top point up.
 inline std::array<glm::vec2, 10> starCorners(glm::vec2 centre, float outer, float inner) {
@@ -18,4 +18,4 @@ inline std::array<glm::vec2, 10> starCorners(glm::vec2 centre, float outer, floa
     return corners;
 }
 
-} // namespace engine::assets
+} // namespace content

@@ -1,11 +1,11 @@
-#include "engine/assets/Builtin.hpp"
+#include "content/Families.hpp"
+#include "content/models/VehicleParts.hpp"
 #include "engine/assets/modelling/Model.hpp"
 #include "engine/assets/modelling/Shapes.hpp"
-#include "engine/assets/models/VehicleParts.hpp"
 
 #include <string>
 
-namespace engine::assets {
+namespace content {
 
 namespace {
 
@@ -117,4 +117,4 @@ void addCarMeshes(Makers<Mesh>& out) {
     }
 }
 
-} // namespace engine::assets
+} // namespace content

@@ -1,12 +1,12 @@
-#include "engine/assets/Builtin.hpp"
+#include "content/Families.hpp"
+#include "content/Star.hpp"
 #include "engine/assets/Drawing.hpp"
 #include "engine/assets/Sdf.hpp"
-#include "engine/assets/Star.hpp"
 
 #include <array>
 #include <numbers>
 
-namespace engine::assets {
+namespace content {
 
 namespace {
 
@@ -154,4 +154,4 @@ void addIconImages(Makers<Image>& out) {
     out.emplace_back("pizza", pizza);
 }
 
-} // namespace engine::assets
+} // namespace content

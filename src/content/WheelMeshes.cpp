@@ -1,11 +1,11 @@
-#include "engine/assets/Builtin.hpp"
+#include "content/Families.hpp"
 #include "engine/assets/modelling/Model.hpp"
 #include "engine/assets/modelling/Shapes.hpp"
 
 #include <cmath>
 #include <numbers>
 
-namespace engine::assets {
+namespace content {
 
 namespace {
 
@@ -76,4 +76,4 @@ void addWheelMeshes(Makers<Mesh>& out) {
         out.emplace_back(s.name, [&s] { return wheel(s); });
 }
 
-} // namespace engine::assets
+} // namespace content

@@ -1,9 +1,9 @@
-#include "engine/assets/Builtin.hpp"
+#include "content/Families.hpp"
+#include "content/models/VehicleParts.hpp"
 #include "engine/assets/modelling/Model.hpp"
 #include "engine/assets/modelling/Shapes.hpp"
-#include "engine/assets/models/VehicleParts.hpp"
 
-namespace engine::assets {
+namespace content {
 
 namespace {
 
@@ -83,4 +83,4 @@ void addVanMeshes(Makers<Mesh>& out) {
     out.emplace_back("van/pizza", pizzaVan);
 }
 
-} // namespace engine::assets
+} // namespace content

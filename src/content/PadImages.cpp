@@ -1,4 +1,4 @@
-#include "engine/assets/Builtin.hpp"
+#include "content/Families.hpp"
 #include "engine/assets/Drawing.hpp"
 #include "engine/assets/Sdf.hpp"
 #include "engine/assets/StrokeFont.hpp"
@@ -6,7 +6,7 @@
 #include <array>
 #include <numbers>
 
-namespace engine::assets {
+namespace content {
 
 namespace {
 
@@ -218,4 +218,4 @@ void addPadImages(Makers<Image>& out) {
         });
 }
 
-} // namespace engine::assets
+} // namespace content

@@ -1,10 +1,10 @@
-#include "engine/assets/Builtin.hpp"
+#include "content/Families.hpp"
 #include "engine/assets/Drawing.hpp"
 #include "engine/assets/Sdf.hpp"
 
 #include <array>
 
-namespace engine::assets {
+namespace content {
 
 namespace {
 
@@ -104,4 +104,4 @@ void addWidgetImages(Makers<Image>& out) {
     out.emplace_back("joystickKnob", joystickKnob);
 }
 
-} // namespace engine::assets
+} // namespace content

@@ -1,5 +1,5 @@
-#include "engine/assets/Catalog.hpp"
-#include "engine/assets/Rigs.hpp"
+#include "GameCatalog.hpp"
+#include "content/Rigs.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +9,7 @@
 #include <span>
 #include <vector>
 
-namespace engine::assets {
+namespace content {
 namespace {
 
 namespace hu = rig::humanoid;
@@ -17,7 +17,7 @@ namespace ho = rig::horse;
 namespace ex = rig::excavator;
 
 const Clip& clip(const char* name) {
-    const Clip* c = Catalog::builtIn().clip(name);
+    const Clip* c = testing::gameCatalog().clip(name);
     if (!c) throw std::runtime_error(std::string("no clip ") + name);
     return *c;
 }
@@ -207,4 +207,4 @@ TEST(Animation, DiggingClipLastsItsLengthAndComesBackToRest) {
 }
 
 } // namespace
-} // namespace engine::assets
+} // namespace content

@@ -1,11 +1,11 @@
-#include "engine/assets/Builtin.hpp"
+#include "content/Families.hpp"
 #include "engine/assets/Synth.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-namespace engine::assets {
+namespace content {
 
 namespace {
 
@@ -179,4 +179,4 @@ void addEffectSounds(Makers<Sound>& out) {
     out.emplace_back("explosion", explosion);
 }
 
-} // namespace engine::assets
+} // namespace content

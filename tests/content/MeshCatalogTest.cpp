@@ -1,10 +1,10 @@
-#include "engine/assets/Catalog.hpp"
+#include "GameCatalog.hpp"
 
 #include <algorithm>
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
-namespace engine::assets {
+namespace content {
 namespace {
 
 // Models the scenes ask for by name.
@@ -14,7 +14,7 @@ const char* const needed[] = {
 };
 
 TEST(MeshCatalog, HoldsEveryModelTheScenesAskFor) {
-    const Catalog& c = Catalog::builtIn();
+    const Catalog& c = testing::gameCatalog();
     for (const char* name : needed) {
         EXPECT_TRUE(c.hasMesh(name)) << name;
         EXPECT_NE(c.mesh(name), nullptr) << name;
@@ -28,7 +28,7 @@ TEST(MeshCatalog, HoldsEveryModelTheScenesAskFor) {
 // What the drawing relies on in every model: parts that cover the indices in order, indices in range,
 // unit normals, occlusion in 0..1, bounds that hold the vertices, and a low-poly budget.
 TEST(MeshCatalog, EveryModelIsWellFormed) {
-    const Catalog& c = Catalog::builtIn();
+    const Catalog& c = testing::gameCatalog();
     for (const std::string& name : c.meshNames()) {
         SCOPED_TRACE(name);
         const Mesh& m = *c.mesh(name);
@@ -57,4 +57,4 @@ TEST(MeshCatalog, EveryModelIsWellFormed) {
 }
 
 } // namespace
-} // namespace engine::assets
+} // namespace content

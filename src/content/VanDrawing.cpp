@@ -1,4 +1,4 @@
-#include "engine/assets/VanDrawing.hpp"
+#include "content/VanDrawing.hpp"
 
 #include "engine/assets/Drawing.hpp"
 #include "engine/assets/Sdf.hpp"
@@ -6,7 +6,9 @@
 
 #include <array>
 
-namespace engine::assets {
+namespace content {
+
+using namespace engine::assets;
 
 namespace {
 
@@ -121,4 +123,4 @@ void drawVan(Canvas& c, vec2 ground, float scale, const VanLivery& livery) {
     wheel(c, v, 70, look);
 }
 
-} // namespace engine::assets
+} // namespace content

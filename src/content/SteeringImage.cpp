@@ -1,9 +1,9 @@
-#include "engine/assets/Builtin.hpp"
+#include "content/Families.hpp"
+#include "content/Star.hpp"
 #include "engine/assets/Drawing.hpp"
 #include "engine/assets/Sdf.hpp"
-#include "engine/assets/Star.hpp"
 
-namespace engine::assets {
+namespace content {
 
 namespace {
 
@@ -70,4 +70,4 @@ void addSteeringImage(Makers<Image>& out) {
     out.emplace_back("steering", steering);
 }
 
-} // namespace engine::assets
+} // namespace content

@@ -1,11 +1,11 @@
-#include "engine/assets/Catalog.hpp"
+#include "GameCatalog.hpp"
 
 #include <cmath>
 #include <gtest/gtest.h>
 #include <numbers>
 #include <set>
 
-namespace engine::assets {
+namespace content {
 namespace {
 
 std::uint8_t alpha(const Image& i, int x, int y) {
@@ -16,7 +16,7 @@ const std::uint8_t* pixel(const Image& i, int x, int y) {
 }
 
 const Image& image(const char* name) {
-    const Image* i = Catalog::builtIn().image(name);
+    const Image* i = testing::gameCatalog().image(name);
     if (!i) throw std::runtime_error(std::string("no image ") + name);
     return *i;
 }
@@ -162,4 +162,4 @@ TEST(Images, SteerArrowsAreMirrorImagesPointingTheirWay) {
 }
 
 } // namespace
-} // namespace engine::assets
+} // namespace content

@@ -1,9 +1,10 @@
-#include "engine/assets/Builtin.hpp"
+#include "content/Families.hpp"
+#include "content/Rigs.hpp"
 #include "engine/assets/ClipBuilder.hpp"
 
 #include <algorithm>
 
-namespace engine::assets {
+namespace content {
 
 namespace {
 
@@ -198,4 +199,4 @@ void addHumanoidClips(Makers<Clip>& out) {
     out.emplace_back("idlebaba", idleBaba);
 }
 
-} // namespace engine::assets
+} // namespace content

@@ -1,7 +1,8 @@
-#include "engine/assets/Builtin.hpp"
+#include "content/Families.hpp"
+#include "content/Rigs.hpp"
 #include "engine/assets/ClipBuilder.hpp"
 
-namespace engine::assets {
+namespace content {
 
 namespace {
 
@@ -42,4 +43,4 @@ void addExcavatorClips(Makers<Clip>& out) {
     out.emplace_back("Take 001", dig);
 }
 
-} // namespace engine::assets
+} // namespace content

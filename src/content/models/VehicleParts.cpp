@@ -1,4 +1,4 @@
-#include "engine/assets/models/VehicleParts.hpp"
+#include "content/models/VehicleParts.hpp"
 
 #include "engine/assets/modelling/Shapes.hpp"
 
@@ -7,9 +7,9 @@
 #include <numbers>
 #include <vector>
 
-namespace engine::assets::models {
+namespace content::models {
 
-using namespace modelling;
+using namespace engine::assets::modelling;
 
 Profile sideWithArches(float rearZ, float frontZ, float sill, std::initializer_list<Arch> arches,
                        std::initializer_list<RoundedPoint> upper, int steps) {
@@ -50,4 +50,4 @@ Piece lampBox(glm::vec3 at, glm::vec3 size, const std::string& material) {
     return box(size, 0, material).translate(at);
 }
 
-} // namespace engine::assets::models
+} // namespace content::models

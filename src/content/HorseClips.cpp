@@ -1,7 +1,8 @@
-#include "engine/assets/Builtin.hpp"
+#include "content/Families.hpp"
+#include "content/Rigs.hpp"
 #include "engine/assets/ClipBuilder.hpp"
 
-namespace engine::assets {
+namespace content {
 
 namespace {
 
@@ -89,4 +90,4 @@ void addHorseClips(Makers<Clip>& out) {
     out.emplace_back("horse/pizzawalk", walking("horse/pizzawalk"));
 }
 
-} // namespace engine::assets
+} // namespace content

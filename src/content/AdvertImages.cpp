@@ -1,14 +1,14 @@
-#include "engine/assets/Builtin.hpp"
+#include "content/Families.hpp"
+#include "content/Star.hpp"
+#include "content/VanDrawing.hpp"
 #include "engine/assets/Drawing.hpp"
 #include "engine/assets/Sdf.hpp"
-#include "engine/assets/Star.hpp"
 #include "engine/assets/StrokeFont.hpp"
-#include "engine/assets/VanDrawing.hpp"
 
 #include <array>
 #include <numbers>
 
-namespace engine::assets {
+namespace content {
 
 namespace {
 
@@ -236,4 +236,4 @@ void addAdvertImages(Makers<Image>& out) {
     out.emplace_back("icon", appIcon);
 }
 
-} // namespace engine::assets
+} // namespace content

@@ -1,11 +1,11 @@
-#include "engine/assets/Catalog.hpp"
+#include "GameCatalog.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <vector>
 
-namespace engine::assets {
+namespace content {
 namespace {
 
 struct Expected {
@@ -26,7 +26,7 @@ const Expected sounds[] = {
 };
 
 const Sound& sound(const char* name) {
-    const Sound* s = Catalog::builtIn().sound(name);
+    const Sound* s = testing::gameCatalog().sound(name);
     if (!s) throw std::runtime_error(std::string("no sound ") + name);
     return *s;
 }
@@ -95,4 +95,4 @@ TEST(Sounds, EngineNoteIsSteadyThroughItsLoop) {
 }
 
 } // namespace
-} // namespace engine::assets
+} // namespace content

@@ -11,19 +11,15 @@
 // side forward.
 // The rig's root (the animated object) stands on the ground; clips never move the root itself.
 
+#include "engine/assets/Rig.hpp"
+
 #include <array>
 #include <glm/vec3.hpp>
 #include <string_view>
 
-namespace engine::assets::rig {
+namespace content::rig {
 
-struct Joint {
-    std::string_view path; // child path from the animated object
-    glm::vec3 position;    // local position at rest, metres
-    glm::vec3 rotation;    // local Euler rotation at rest, degrees
-    glm::vec3 centre;      // where the limb's primitive sits in the joint's frame, metres
-    glm::vec3 size;        // the limb primitive's extents (a box, or a capsule along y), metres
-};
+using engine::assets::rig::Joint;
 
 // A courier, pedestrian or shop boy, 1.8 m tall. Limbs hang along -y from their joints.
 namespace humanoid {
@@ -105,4 +101,4 @@ inline constexpr std::array joints{
 };
 } // namespace excavator
 
-} // namespace engine::assets::rig
+} // namespace content::rig

@@ -9,11 +9,11 @@
 #include <initializer_list>
 #include <string>
 
-namespace engine::assets::models {
+namespace content::models {
 
-using modelling::Piece;
-using modelling::Profile;
-using modelling::RoundedPoint;
+using engine::assets::modelling::Piece;
+using engine::assets::modelling::Profile;
+using engine::assets::modelling::RoundedPoint;
 
 struct Arch {
     float z;      // the axle's place along the vehicle, metres
@@ -37,4 +37,4 @@ Piece lamp(glm::vec3 at, float radius, bool facingFront, const std::string& mate
 // A box lamp set into a face, `size` across, centred on `at`.
 Piece lampBox(glm::vec3 at, glm::vec3 size, const std::string& material);
 
-} // namespace engine::assets::models
+} // namespace content::models

@@ -1,4 +1,4 @@
-#include "engine/assets/Builtin.hpp"
+#include "content/Families.hpp"
 #include "engine/assets/Synth.hpp"
 
 #include <algorithm>
@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace engine::assets {
+namespace content {
 
 namespace {
 
@@ -178,4 +178,4 @@ void addMusic(Makers<Sound>& out) {
     });
 }
 
-} // namespace engine::assets
+} // namespace content

@@ -1,0 +1,26 @@
+#include "content/GameContent.hpp"
+
+#include "content/Families.hpp"
+
+namespace content {
+
+void addGameContent(Catalog& catalog) {
+    catalog.add(addSteeringImage);
+    catalog.add(addPadImages);
+    catalog.add(addIconImages);
+    catalog.add(addWidgetImages);
+    catalog.add(addAdvertImages);
+
+    catalog.add(addEffectSounds);
+    catalog.add(addMusic);
+
+    catalog.add(addHumanoidClips);
+    catalog.add(addHorseClips);
+    catalog.add(addExcavatorClips);
+
+    catalog.add(addWheelMeshes);
+    catalog.add(addCarMeshes);
+    catalog.add(addVanMeshes);
+}
+
+} // namespace content
