@@ -2,6 +2,7 @@
 
 #include "app/DataDir.hpp"
 #include "app/GameRuntime.hpp"
+#include "app/ModelMaterials.hpp"
 #include "app/StoreWriteLoop.hpp"
 #include "app/UnlockAll.hpp"
 #include "app/WindowRun.hpp"
@@ -119,8 +120,12 @@ int checkScenes(const char* argv0) {
     const auto files = runtime.sceneFiles().sceneFiles();
     const std::vector<std::string> errors = runtime.sceneFiles().checkAll(runtime.engine());
     for (const std::string& e : errors) std::cout << e << "\n";
-    std::cout << files.size() << " scene files, " << errors.size() << " with errors\n";
-    return errors.empty() ? 0 : 1;
+    const std::vector<std::string> parts = partsWithoutMaterial(runtime.engine().assets());
+    for (const std::string& p : parts) std::cout << p << "\n";
+    std::cout << files.size() << " scene files, " << errors.size() << " with errors";
+    if (!parts.empty()) std::cout << "; " << parts.size() << " model parts without their material";
+    std::cout << "\n";
+    return errors.empty() && parts.empty() ? 0 : 1;
 }
 
 } // namespace app

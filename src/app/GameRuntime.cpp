@@ -4,6 +4,7 @@
 #include "content/GameContent.hpp"
 #include "engine/assets/Catalog.hpp"
 #include "engine/components/UiSystem.hpp"
+#include "engine/platform/FileRead.hpp"
 #include "engine/physics/PhysicsSystem.hpp"
 #include "engine/toolkits/JoystickEvents.hpp"
 
@@ -15,21 +16,30 @@ engine::PreferenceStore makeStore(const RuntimeOptions& o, engine::Log& log) {
     return engine::PreferenceStore();
 }
 
-bool assetExists(const engine::assets::Catalog& catalog, engine::FieldKind kind, const std::string& name) {
-    if (kind == engine::FieldKind::AudioClip) return catalog.hasSound(name);
-    return catalog.hasImage(name);
-}
 } // namespace
+
+engine::assets::MaterialTable loadMaterialTable(const std::filesystem::path& dataDir,
+                                                const engine::assets::Catalog& catalog) {
+    const std::filesystem::path file = dataDir / "scenes" / engine::assets::MaterialTable::kFileName;
+    const engine::FileContents contents = engine::readWholeFile(file, engine::kDocumentFileLimit);
+    if (contents.status == engine::ReadStatus::Missing) return {};
+    if (contents.status != engine::ReadStatus::Read) throw engine::assets::MaterialError(contents.error);
+    return engine::assets::MaterialTable::parse(contents.bytes, file.string(), [&catalog](const std::string& texture) {
+        return catalog.hasImage(texture);
+    });
+}
 
 GameRuntime::GameRuntime(const RuntimeOptions& options)
     : prefs_(makeStore(options, log_)),
       services_(engine::BuildSettings::load(options.dataDir / engine::BuildSettings::kShippedFile), log_),
       registry_(makeRegistry()), scenes_(options.dataDir / "scenes", registry_,
                                          [this](engine::FieldKind kind, const std::string& name) {
-                                             return assetExists(engine_.assets(), kind, name);
+                                             return assetExists(kind, name);
                                          }),
       engine_(log_, prefs_, random_, services_), settings_(engine_, options.settingsFile, log_) {
     content::addGameContent(engine_.assets());
+    // After the content, whose textures the materials name.
+    engine_.assets().setMaterials(loadMaterialTable(options.dataDir, engine_.assets()));
     engine_.setPlatform(options.platform);
     engine_.setScreenSize(options.screenWidth, options.screenHeight);
     engine_.setSceneSource(&scenes_);
@@ -42,6 +52,20 @@ GameRuntime::GameRuntime(const RuntimeOptions& options)
     engine_.addFrameHook([this] { services_.ads().update(engine_.clock().realtimeSinceStartup()); });
     engine_.addFrameHook([this] { controls_.apply(engine_); });
     registry_.resetToAppStart();
+}
+
+bool GameRuntime::assetExists(engine::FieldKind kind, const std::string& name) const {
+    const engine::assets::Catalog& catalog = engine_.assets();
+    switch (kind) {
+    case engine::FieldKind::AudioClip:
+        return catalog.hasSound(name);
+    case engine::FieldKind::Model:
+        return catalog.hasMesh(name);
+    case engine::FieldKind::Material:
+        return catalog.materials().has(name);
+    default:
+        return catalog.hasImage(name);
+    }
 }
 
 engine::ComponentRegistry GameRuntime::makeRegistry() {

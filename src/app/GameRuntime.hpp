@@ -7,6 +7,8 @@
 #include "engine/platform/PlatformServices.hpp"
 #include "engine/platform/PreferenceStore.hpp"
 #include "engine/platform/Random.hpp"
+#include "engine/assets/Catalog.hpp"
+#include "engine/assets/Material.hpp"
 #include "engine/scene/ComponentRegistry.hpp"
 #include "engine/scene/SceneLoader.hpp"
 
@@ -24,12 +26,20 @@ struct RuntimeOptions {
     int screenHeight = 480;
 };
 
+// The scenes' materials from DATA/scenes/materials.json, naming textures of `catalog`; a
+// missing file is an empty table, so a scene naming no material still loads and one that
+// does is told the name is not in the table. Throws engine::assets::MaterialError naming
+// the file and the entry.
+engine::assets::MaterialTable loadMaterialTable(const std::filesystem::path& dataDir,
+                                                const engine::assets::Catalog& catalog);
+
 // One run of the game: its services, the engine context, the component classes
 // and the scene files. The window, the headless mode and the scenario runner all
 // play through one of these.
 class GameRuntime {
 public:
-    // Throws engine::BuildSettingsError when the shipped settings file is missing or wrong.
+    // Throws engine::BuildSettingsError when the shipped settings file is missing or wrong,
+    // engine::assets::MaterialError when the material table is damaged.
     explicit GameRuntime(const RuntimeOptions& options);
     GameRuntime(const GameRuntime&) = delete;
     GameRuntime& operator=(const GameRuntime&) = delete;
@@ -55,6 +65,7 @@ public:
 
 private:
     static engine::ComponentRegistry makeRegistry();
+    bool assetExists(engine::FieldKind kind, const std::string& name) const;
 
     engine::Log log_;
     engine::PreferenceStore prefs_;

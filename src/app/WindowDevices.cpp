@@ -8,7 +8,7 @@ namespace app {
 
 WindowDevices::WindowDevices(const engine::render::WindowOptions& options)
     : window_(options), textures_([this](std::string_view name) { return catalogImage(name); }),
-      renderer_(textures_), gui_(window_.sdlWindow(), window_.glContext()) {
+      renderer_(textures_, [this](std::string_view name) { return catalogImage(name); }), gui_(window_.sdlWindow(), window_.glContext()) {
     // The display stays open until the process ends, after the window has gone:
     // closing it unloads the GL driver, and a leak checker can then no longer tell
     // the driver's own allocations from ours (sanitizer builds call them unknown).

@@ -45,6 +45,8 @@ std::optional<scenario::FieldKind> toScenario(engine::FieldKind kind) {
     case K::Sprite:
     case K::AudioClip:
     case K::Texture:
+    case K::Model:
+    case K::Material:
         return scenario::FieldKind::Text;
     case K::Vec3:
         return scenario::FieldKind::Vector3;

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Clip.hpp"
 #include "engine/assets/Image.hpp"
+#include "engine/assets/Material.hpp"
 #include "engine/assets/Mesh.hpp"
 #include "engine/assets/Sound.hpp"
 
@@ -59,6 +60,11 @@ class Catalog {
     std::vector<std::string> clipNames() const;  // sorted
     std::vector<std::string> meshNames() const;  // sorted
 
+    // The scenes' materials, which models' parts and mesh renderers name. Set at start-up
+    // from the scene data, before the first lookup; empty until then.
+    void setMaterials(MaterialTable materials) { materials_ = std::move(materials); }
+    const MaterialTable& materials() const { return materials_; }
+
   private:
     template <class T> class Entry {
       public:
@@ -79,6 +85,7 @@ class Catalog {
     Entries<Sound> sounds_;
     Entries<Clip> clips_;
     Entries<Mesh> meshes_;
+    MaterialTable materials_;
 };
 
 } // namespace engine::assets

@@ -7,6 +7,8 @@ namespace engine {
 
 void MeshRenderer::describe(Schema<MeshRenderer>& s) {
     s.field("primitive", &MeshRenderer::primitive)
+        .field("model", &MeshRenderer::model)
+        .field("material", &MeshRenderer::material)
         .field("color", &MeshRenderer::color)
         .field("castShadows", &MeshRenderer::castShadows);
 }

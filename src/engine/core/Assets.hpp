@@ -15,8 +15,12 @@ template <class Tag> struct AssetName {
 struct SpriteTag;
 struct AudioClipTag;
 struct TextureTag;
-using Sprite = AssetName<SpriteTag>;       // a picture shown by a sprite renderer or an image widget
-using AudioClip = AssetName<AudioClipTag>; // a sound
-using Texture = AssetName<TextureTag>;     // a picture drawn by the immediate-mode GUI
+struct ModelTag;
+struct MaterialTag;
+using Sprite = AssetName<SpriteTag>;         // a picture shown by a sprite renderer or an image widget
+using AudioClip = AssetName<AudioClipTag>;   // a sound
+using Texture = AssetName<TextureTag>;       // a picture drawn by the immediate-mode GUI
+using ModelName = AssetName<ModelTag>;       // a model made by code, drawn by a mesh renderer
+using MaterialName = AssetName<MaterialTag>; // an entry of the scenes' material table
 
 } // namespace engine

@@ -25,7 +25,7 @@ public:
 
 enum class FieldKind {
     Bool, Int, Float, Text, Vec3, Vec4, Object, ComponentRef, ObjectList, IntList, FloatList, TextList,
-    Sprite, AudioClip, Texture, Bindings
+    Sprite, AudioClip, Texture, Bindings, Model, Material
 };
 const char* fieldKindName(FieldKind kind);
 
@@ -154,6 +154,8 @@ template <class Tag, FieldKind K> struct AssetTraits {
 template <> struct ValueTraits<Sprite> : AssetTraits<SpriteTag, FieldKind::Sprite> {};
 template <> struct ValueTraits<AudioClip> : AssetTraits<AudioClipTag, FieldKind::AudioClip> {};
 template <> struct ValueTraits<Texture> : AssetTraits<TextureTag, FieldKind::Texture> {};
+template <> struct ValueTraits<ModelName> : AssetTraits<ModelTag, FieldKind::Model> {};
+template <> struct ValueTraits<MaterialName> : AssetTraits<MaterialTag, FieldKind::Material> {};
 
 template <class T> using ParamType = std::remove_cvref_t<T>;
 

@@ -12,6 +12,11 @@
 #include <string>
 #include <vector>
 
+namespace engine::assets {
+struct Mesh;
+class MaterialTable;
+} // namespace engine::assets
+
 namespace engine::render {
 
 // Unit primitives in their own space, all centred on the origin:
@@ -45,12 +50,14 @@ struct CameraView {
 };
 
 struct MeshDraw {
-    Primitive primitive = Primitive::Box; // which unit primitive
-    glm::mat4 model{1.0f};                // object-to-world transform
-    glm::vec4 color{1.0f};                // RGBA 0..1; alpha below 1 blends
-    int layer = 0;                        // object layer 0..31
-    bool castShadows = true;              // drawn into the sun's shadow map
-    bool faded = false;                   // stands between a following camera and its target: see-through
+    Primitive primitive = Primitive::Box;    // which unit primitive, when there is no `mesh`
+    glm::mat4 model{1.0f};                   // object-to-world transform
+    glm::vec4 color{1.0f};                   // RGBA 0..1: plain colour or tint; alpha below 1 blends
+    int layer = 0;                           // object layer 0..31
+    bool castShadows = true;                 // drawn into the sun's shadow map
+    bool faded = false;                      // stands between a following camera and its target: see-through
+    std::uint16_t material = 0;              // the primitive's entry of FrameScene::materials; 0 plain
+    const assets::Mesh* mesh = nullptr;      // a model made by code instead of the primitive
 };
 
 // A soft dark patch on the ground under a vehicle, person or animal: the light the
@@ -113,6 +120,7 @@ struct FrameScene {
     std::vector<ContactShadowDraw> contactShadows; // soft patches under movers
     std::vector<SpriteDraw> sprites;               // image quads
     std::vector<TextLabel> labels;                 // world text
+    const assets::MaterialTable* materials = nullptr;      // what MeshDraw::material and model parts name; none: all plain
     Light light;                                   // sun and sky light
     Sky sky;                                       // gradient for ClearMode::Sky
     Fog fog;                                       // distance fog for every camera

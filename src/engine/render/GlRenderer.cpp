@@ -2,6 +2,7 @@
 
 #include "engine/render/ContactShadowPass.hpp"
 #include "engine/render/GpuMeshes.hpp"
+#include "engine/render/MaterialTextures.hpp"
 #include "engine/render/MeshPass.hpp"
 #include "engine/render/ScaledTarget.hpp"
 #include "engine/render/ShadowPass.hpp"
@@ -15,17 +16,19 @@
 namespace engine::render {
 
 struct GlRenderer::Passes {
+    explicit Passes(const ImageLookup& images) : materialTextures(images) {}
     GpuMeshes gpuMeshes;
+    MaterialTextures materialTextures;
     SkyPass sky;
-    MeshPass meshes{gpuMeshes};
+    MeshPass meshes{gpuMeshes, materialTextures};
     ContactShadowPass contactShadows;
     SpritePass sprites;
     TextPass text;
     std::unique_ptr<ShadowPass> shadows; // made when first wanted: its map is the largest texture
 };
 
-GlRenderer::GlRenderer(TextureCache& textures)
-    : textures_(textures), passes_(std::make_unique<Passes>()), scaled_(std::make_unique<ScaledTarget>()) {}
+GlRenderer::GlRenderer(TextureCache& textures, const ImageLookup& materialImages)
+    : textures_(textures), passes_(std::make_unique<Passes>(materialImages)), scaled_(std::make_unique<ScaledTarget>()) {}
 
 GlRenderer::~GlRenderer() = default;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/FrameScene.hpp"
+#include "engine/render/ImageView.hpp"
 
 #include <memory>
 
@@ -20,7 +21,8 @@ struct RenderOptions {
 // GL context current from construction to destruction.
 class GlRenderer {
   public:
-    explicit GlRenderer(TextureCache& textures);
+    // Sprites draw from `textures`; materials look their textures up in `materialImages`.
+    GlRenderer(TextureCache& textures, const ImageLookup& materialImages);
     ~GlRenderer();
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;

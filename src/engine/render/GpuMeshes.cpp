@@ -1,10 +1,11 @@
 #include "engine/render/GpuMeshes.hpp"
 
+#include "engine/assets/Mesh.hpp"
 #include "engine/render/InstanceBatch.hpp"
+#include "engine/assets/Material.hpp"
 
 #include <algorithm>
 #include <cstddef>
-#include <vector>
 
 namespace engine::render {
 namespace {
@@ -16,6 +17,7 @@ struct GpuVertex {
     glm::vec2 uv;
     float occlusion; // 1 open, 0 fully shut in
 };
+static_assert(sizeof(GpuVertex) == sizeof(assets::MeshVertex), "models upload as they are");
 
 void describeVertices() {
     const std::array<std::pair<GLint, std::size_t>, 4> layout{{
@@ -35,24 +37,22 @@ void describeVertices() {
     }
 }
 
-GpuMesh upload(const std::vector<GpuVertex>& vertices, const std::vector<std::uint16_t>& indices) {
-    GpuMesh mesh;
-    mesh.indexCount = static_cast<GLsizei>(indices.size());
-    for (const GpuVertex& v : vertices)
-        mesh.boundRadius = std::max(mesh.boundRadius, glm::length(v.position));
-    glGenVertexArrays(1, &mesh.vao);
-    glBindVertexArray(mesh.vao);
-    glGenBuffers(1, &mesh.vertices);
-    glBindBuffer(GL_ARRAY_BUFFER, mesh.vertices);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(GpuVertex)), vertices.data(),
+template <class Index>
+GLuint uploadBuffers(GLuint& vertexBuffer, GLuint& indexBuffer, const void* vertices, std::size_t vertexCount,
+                     const std::vector<Index>& indices) {
+    GLuint vao = 0;
+    glGenVertexArrays(1, &vao);
+    glBindVertexArray(vao);
+    glGenBuffers(1, &vertexBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCount * sizeof(GpuVertex)), vertices, GL_STATIC_DRAW);
+    glGenBuffers(1, &indexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(Index)), indices.data(),
                  GL_STATIC_DRAW);
-    glGenBuffers(1, &mesh.indices);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint16_t)),
-                 indices.data(), GL_STATIC_DRAW);
     describeVertices();
     glBindVertexArray(0);
-    return mesh;
+    return vao;
 }
 
 } // namespace
@@ -63,20 +63,54 @@ GpuMeshes::GpuMeshes() {
             const MeshData data = buildPrimitive(static_cast<Primitive>(p), detail);
             std::vector<GpuVertex> vertices;
             vertices.reserve(data.vertices.size());
-            for (const MeshVertex& v : data.vertices)
+            GpuMesh mesh;
+            for (const MeshVertex& v : data.vertices) {
                 vertices.push_back({v.position, v.normal, glm::vec2(0.0f), 1.0f});
-            primitives_[static_cast<std::size_t>(p) * kMeshDetailCount + static_cast<std::size_t>(detail)] =
-                upload(vertices, data.indices);
+                mesh.boundRadius = std::max(mesh.boundRadius, glm::length(v.position));
+            }
+            Buffers& b = buffers_.emplace_back();
+            b.vao = uploadBuffers(b.vertices, b.indices, vertices.data(), vertices.size(), data.indices);
+            mesh.vao = b.vao;
+            mesh.indexCount = static_cast<GLsizei>(data.indices.size());
+            primitives_[static_cast<std::size_t>(p) * kMeshDetailCount + static_cast<std::size_t>(detail)] = mesh;
         }
     }
 }
 
 GpuMeshes::~GpuMeshes() {
-    for (GpuMesh& mesh : primitives_) {
-        glDeleteVertexArrays(1, &mesh.vao);
-        glDeleteBuffers(1, &mesh.vertices);
-        glDeleteBuffers(1, &mesh.indices);
+    for (Buffers& b : buffers_) {
+        glDeleteVertexArrays(1, &b.vao);
+        glDeleteBuffers(1, &b.vertices);
+        glDeleteBuffers(1, &b.indices);
     }
+}
+
+const GpuModel& GpuMeshes::model(const assets::Mesh& mesh, const assets::MaterialTable* materials) {
+    if (const auto found = models_.find(&mesh); found != models_.end()) return found->second;
+    GpuModel model;
+    model.centre = 0.5f * (mesh.boundsMin + mesh.boundsMax);
+    for (const assets::MeshVertex& v : mesh.vertices)
+        model.boundRadius = std::max(model.boundRadius, glm::distance(v.position, model.centre));
+    Buffers& b = buffers_.emplace_back();
+    b.vao = uploadBuffers(b.vertices, b.indices, mesh.vertices.data(), mesh.vertices.size(), mesh.indices);
+    model.whole.vao = b.vao;
+    model.whole.indexType = GL_UNSIGNED_INT;
+    model.whole.indexCount = static_cast<GLsizei>(mesh.indices.size());
+    model.whole.centre = model.centre;
+    model.whole.boundRadius = model.boundRadius;
+    for (const assets::MeshPart& part : mesh.parts) {
+        GpuMesh gpu;
+        gpu.vao = b.vao;
+        gpu.indexType = GL_UNSIGNED_INT;
+        gpu.indexOffset = part.firstIndex * sizeof(std::uint32_t);
+        gpu.indexCount = static_cast<GLsizei>(part.indexCount);
+        gpu.centre = model.centre;
+        gpu.boundRadius = model.boundRadius;
+        gpu.ownMaterial = true;
+        gpu.material = materials ? materials->indexOf(part.material) : 0;
+        model.parts.push_back(gpu);
+    }
+    return models_.emplace(&mesh, std::move(model)).first->second;
 }
 
 } // namespace engine::render

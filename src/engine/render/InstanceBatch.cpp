@@ -59,7 +59,8 @@ void InstanceBatch::draw(const InstanceRun& run, bool cameraFlip) const {
     }
     // Outward faces wind counter-clockwise in the mesh; a mirroring view or model flips that.
     glFrontFace(run.mirrored == cameraFlip ? GL_CCW : GL_CW);
-    glDrawElementsInstanced(GL_TRIANGLES, run.mesh->indexCount, GL_UNSIGNED_SHORT, nullptr, run.count);
+    glDrawElementsInstanced(GL_TRIANGLES, run.mesh->indexCount, run.mesh->indexType,
+                            reinterpret_cast<const void*>(run.mesh->indexOffset), run.count);
 }
 
 } // namespace engine::render

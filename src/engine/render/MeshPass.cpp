@@ -1,5 +1,8 @@
 #include "engine/render/MeshPass.hpp"
 
+#include "engine/assets/Material.hpp"
+#include "engine/render/MaterialTextures.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <tuple>
@@ -10,6 +13,7 @@ namespace {
 const char* const kVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
 layout(location = 3) in float aOcclusion;
 layout(location = 4) in vec4 iModel0;
 layout(location = 5) in vec4 iModel1;
@@ -22,13 +26,42 @@ layout(location = 11) in vec4 iColor;
 uniform mat4 uViewProjection;
 uniform mat4 uShadowMatrix; // world to shadow-map coordinates (0..1) and depth
 uniform vec4 uShadow;       // texel (0..1 units), normal offset (m), shadow distance (m), 1 when on
+uniform vec4 uMapping;      // 0 mesh uv, 1 by metres, 2 along the long side; metres a repeat across, up or along
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColor;
 out float vOcclusion;
 out vec3 vShadow;
+out vec2 vUv;
+// Texture coordinates laid by size on the face the normal picks, upright on walls and
+// unmirrored seen from outside.
+vec2 byMetres(vec3 scaled, vec3 n) {
+    vec3 a = abs(n);
+    if (a.y >= a.x && a.y >= a.z) return scaled.xz;
+    if (a.x >= a.z) return vec2(n.x > 0.0 ? -scaled.z : scaled.z, -scaled.y);
+    return vec2(n.z > 0.0 ? -scaled.x : scaled.x, -scaled.y);
+}
+// Stretched across the face's short side, repeated along its long one.
+vec2 alongLongSide(vec3 p, vec3 scale, vec3 n) {
+    vec3 a = abs(n);
+    vec2 across = a.y >= a.x && a.y >= a.z ? p.xz : (a.x >= a.z ? p.zy : p.xy);
+    vec2 size = a.y >= a.x && a.y >= a.z ? scale.xz : (a.x >= a.z ? scale.zy : scale.xy);
+    if (size.x > size.y) {
+        across = across.yx;
+        size = size.yx;
+    }
+    return vec2(across.x + 0.5, across.y * size.y / uMapping.w);
+}
 void main() {
-    vec4 world = mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0);
+    mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+    vec4 world = model * vec4(aPosition, 1.0);
+    vec3 scale = vec3(length(iModel0.xyz), length(iModel1.xyz), length(iModel2.xyz));
+    if (uMapping.x < 0.5)
+        vUv = aUv;
+    else if (uMapping.x < 1.5)
+        vUv = byMetres(aPosition * scale, aNormal) / uMapping.yz;
+    else
+        vUv = alongLongSide(aPosition, scale, aNormal);
     vWorld = world.xyz;
     vNormal = mat3(iNormal0, iNormal1, iNormal2) * aNormal;
     vColor = iColor;
@@ -45,11 +78,15 @@ in vec3 vNormal;
 in vec4 vColor;
 in float vOcclusion;
 in vec3 vShadow;
+in vec2 vUv;
 uniform vec3 uCameraPosition;
 uniform vec3 uSkyLight;
 uniform vec3 uGroundLight;
 uniform vec4 uShadow;
 uniform highp sampler2DShadow uShadowMap;
+uniform sampler2D uTexture;
+uniform vec3 uSurface;  // glint strength, glint sharpness, 1 when textured
+uniform vec3 uEmissive;
 out vec4 fragColor;
 float sunVisibility(float distance) {
     if (uShadow.w == 0.0) return 1.0;
@@ -68,12 +105,14 @@ void main() {
     vec3 v = toEye / max(distance, 1e-4);
     float facing = dot(n, uToSun);
     float sun = facing > 0.0 ? facing * sunVisibility(distance) : 0.0;
-    float specular = pow(max(dot(n, normalize(uToSun + v)), 0.0), 32.0) * 0.10 * sun;
+    float specular = pow(max(dot(n, normalize(uToSun + v)), 0.0), uSurface.y) * uSurface.x * sun;
     // Walls darken toward the ground they stand on, where the open sky is half hidden.
     float contact = 1.0 - 0.28 * (1.0 - abs(n.y)) * (1.0 - smoothstep(0.0, 1.4, vWorld.y));
     vec3 ambient = mix(uGroundLight, uSkyLight, n.y * 0.5 + 0.5) * (vOcclusion * contact);
-    vec3 lit = vColor.rgb * (ambient + uSunColor * sun) + uSunColor * specular;
-    fragColor = vec4(mix(lit, hazeColour(-v), fogAmount(uCameraPosition, vWorld)), vColor.a);
+    vec4 albedo = vColor;
+    if (uSurface.z > 0.5) albedo *= texture(uTexture, vUv);
+    vec3 lit = albedo.rgb * (ambient + uSunColor * sun) + uSunColor * specular + uEmissive;
+    fragColor = vec4(mix(lit, hazeColour(-v), fogAmount(uCameraPosition, vWorld)), albedo.a);
 }
 )";
 
@@ -90,61 +129,87 @@ constexpr float kReducedBelowPixels = 30.0f; // projected radius under which coa
 const glm::mat4 kClipToTexture(0.5f, 0.0f, 0.0f, 0.0f, 0.0f, 0.5f, 0.0f, 0.0f, 0.0f, 0.0f, 0.5f, 0.0f, 0.5f,
                                0.5f, 0.5f, 1.0f);
 
+// A run's group carries its material and whether it blends.
+int runGroup(std::uint16_t material, bool blended) {
+    return material * 2 + (blended ? 1 : 0);
+}
+bool blends(const InstanceRun& run) {
+    return (run.group & 1) != 0;
+}
+std::uint16_t materialOf(const InstanceRun& run) {
+    return static_cast<std::uint16_t>(run.group / 2);
+}
+
+const assets::MaterialTable& plainMaterials() {
+    static const assets::MaterialTable table;
+    return table;
+}
+
 std::string withAtmosphere(const char* body) {
     return std::string(kHazeGlsl) + kFogGlsl + body;
 }
 
 } // namespace
 
-MeshPass::MeshPass(const GpuMeshes& meshes)
-    : meshes_(meshes), program_("mesh", kVertex, withAtmosphere(kFragment)), atmosphere_(program_, true),
+MeshPass::MeshPass(GpuMeshes& meshes, MaterialTextures& textures)
+    : meshes_(meshes), textures_(textures), program_("mesh", kVertex, withAtmosphere(kFragment)), atmosphere_(program_, true),
       viewProjection_(program_.uniform("uViewProjection")), shadowMatrix_(program_.uniform("uShadowMatrix")),
       cameraPosition_(program_.uniform("uCameraPosition")), skyLight_(program_.uniform("uSkyLight")),
       groundLight_(program_.uniform("uGroundLight")), shadow_(program_.uniform("uShadow")),
-      shadowMap_(program_.uniform("uShadowMap")) {}
+      shadowMap_(program_.uniform("uShadowMap")), texture_(program_.uniform("uTexture")),
+      surface_(program_.uniform("uSurface")), emissive_(program_.uniform("uEmissive")),
+      mapping_(program_.uniform("uMapping")) {}
 
 void MeshPass::prepare(const CameraPass& pass) {
-    struct Pick {
-        const MeshDraw* draw;
-        const GpuMesh* mesh;
-        glm::mat3 normal;
-        bool mirrored;
-        float depth;
-    };
+    const assets::MaterialTable& materials = pass.scene->materials ? *pass.scene->materials : plainMaterials();
     // Pixels per metre at one metre's distance, for choosing the detail.
     const float pixelsPerMetre = static_cast<float>(pass.viewport.w) * 0.5f * pass.projection[1][1];
-    std::vector<Pick> opaque;
-    std::vector<Pick> blended;
+    opaque_.clear();
+    blended_.clear();
+    const auto pick = [&](const MeshDraw& draw, const GpuMesh& mesh, std::uint16_t material, const glm::mat3& normal,
+                          bool mirrored, float depth) {
+        const assets::Material& m = materials.at(material);
+        glm::vec4 colour = m.color;
+        if (m.tinted)
+            colour *= draw.color;
+        else
+            colour.a *= draw.color.a;
+        if (draw.faded) colour.a *= kFadedAlpha;
+        (colour.a < 1.0f ? blended_ : opaque_).push_back({&draw, &mesh, material, colour, normal, mirrored, depth});
+    };
     for (const MeshDraw& draw : pass.scene->meshes) {
         if (!pass.sees(draw.layer)) continue;
+        const GpuModel* model = draw.mesh ? &meshes_.model(*draw.mesh, pass.scene->materials) : nullptr;
         const GpuMesh& full = meshes_.primitive(draw.primitive, MeshDetail::Full);
-        const float radius = full.boundRadius * largestScale(draw.model);
-        const glm::vec3 centre(draw.model[3]);
+        const float radius = (model ? model->boundRadius : full.boundRadius) * largestScale(draw.model);
+        const glm::vec3 centre(draw.model * glm::vec4(model ? model->centre : glm::vec3(0.0f), 1.0f));
         if (!pass.sphereVisible(centre, radius)) continue;
         const glm::mat3 linear(draw.model);
         const float det = glm::determinant(linear);
         if (std::abs(det) < 1e-12f) continue; // flattened to nothing: nothing to see, no normals
+        const glm::mat3 normal = glm::transpose(glm::inverse(linear));
         const float depth = pass.depthOf(centre);
+        if (model) {
+            for (const GpuMesh& part : model->parts)
+                pick(draw, part, part.material, normal, det < 0.0f, depth);
+            continue;
+        }
         const bool small = depth > radius && radius * pixelsPerMetre / depth < kReducedBelowPixels;
-        const GpuMesh* mesh = small ? &meshes_.primitive(draw.primitive, MeshDetail::Reduced) : &full;
-        Pick pick{&draw, mesh, glm::transpose(glm::inverse(linear)), det < 0.0f, depth};
-        (draw.faded || draw.color.a < 1.0f ? blended : opaque).push_back(pick);
+        pick(draw, small ? meshes_.primitive(draw.primitive, MeshDetail::Reduced) : full, draw.material, normal,
+             det < 0.0f, depth);
     }
-    // Opaque: batch by mesh, near first inside a batch so hidden pixels fail the depth test early.
-    std::sort(opaque.begin(), opaque.end(), [](const Pick& a, const Pick& b) {
-        return std::tie(a.mesh, a.mirrored, a.depth) < std::tie(b.mesh, b.mirrored, b.depth);
+    // Opaque: batch by material and mesh, near first inside a batch so hidden pixels
+    // fail the depth test early.
+    std::sort(opaque_.begin(), opaque_.end(), [](const Pick& a, const Pick& b) {
+        return std::tie(a.material, a.mesh, a.mirrored, a.depth) < std::tie(b.material, b.mesh, b.mirrored, b.depth);
     });
-    std::stable_sort(blended.begin(), blended.end(),
-                     [](const Pick& a, const Pick& b) { return a.depth > b.depth; });
+    std::stable_sort(blended_.begin(), blended_.end(), [](const Pick& a, const Pick& b) { return a.depth > b.depth; });
 
     batch_.clear();
-    for (const auto& [picks, group] : {std::pair{&opaque, 0}, std::pair{&blended, 1}})
-        for (const Pick& pick : *picks) {
-            glm::vec4 color = pick.draw->color;
-            if (pick.draw->faded) color.a *= kFadedAlpha;
-            batch_.add(*pick.mesh, pick.mirrored, group,
-                       {pick.draw->model, pick.normal[0], pick.normal[1], pick.normal[2], color});
-        }
+    for (const auto& [picks, blended] : {std::pair{&opaque_, false}, std::pair{&blended_, true}})
+        for (const Pick& p : *picks)
+            batch_.add(*p.mesh, p.mirrored, runGroup(p.material, blended),
+                       {p.draw->model, p.normal[0], p.normal[1], p.normal[2], p.colour});
     batch_.upload();
 }
 
@@ -163,12 +228,26 @@ void MeshPass::useProgram(const CameraPass& pass, const ShadowFit* shadow, GLuin
                : glm::vec4(0.0f);
     glUniform4fv(shadow_, 1, &shadowParams[0]);
     glUniform1i(shadowMap_, 1);
+    glUniform1i(texture_, 0);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadowMap);
     glActiveTexture(GL_TEXTURE0);
 }
 
-void MeshPass::drawRuns(bool blended) {
+void MeshPass::useMaterial(const assets::Material& m) {
+    const float smooth = 1.0f - m.roughness;
+    const bool textured = !m.texture.empty();
+    const glm::vec3 surface(0.45f * smooth * smooth, std::exp2(2.0f + 5.0f * smooth), textured ? 1.0f : 0.0f);
+    glUniform3fv(surface_, 1, &surface[0]);
+    glUniform3fv(emissive_, 1, &m.emissive[0]);
+    const bool metres = m.mapping == assets::TextureMapping::Metres, along = m.mapping == assets::TextureMapping::Along;
+    const glm::vec4 mapping(metres ? 1.0f : along ? 2.0f : 0.0f, m.tile.x, m.tile.y, m.tile.y);
+    glUniform4fv(mapping_, 1, &mapping[0]);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, textured ? textures_.texture(m.texture) : textures_.white());
+}
+
+void MeshPass::drawRuns(const assets::MaterialTable& materials, bool blended) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glEnable(GL_CULL_FACE);
@@ -181,8 +260,14 @@ void MeshPass::drawRuns(bool blended) {
         glDisable(GL_BLEND);
         glDepthMask(GL_TRUE);
     }
+    int bound = -1;
     for (const InstanceRun& run : batch_.runs()) {
-        if ((run.group == 1) == blended) batch_.draw(run);
+        if (blends(run) != blended) continue;
+        if (materialOf(run) != bound) {
+            useMaterial(materials.at(materialOf(run)));
+            bound = materialOf(run);
+        }
+        batch_.draw(run);
     }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
@@ -192,15 +277,15 @@ void MeshPass::drawRuns(bool blended) {
 }
 
 void MeshPass::drawOpaque(const CameraPass& pass, const ShadowFit* shadow, GLuint shadowMap) {
-    if (batch_.empty() || batch_.runs().front().group != 0) return;
+    if (opaque_.empty()) return;
     useProgram(pass, shadow, shadowMap);
-    drawRuns(false);
+    drawRuns(pass.scene->materials ? *pass.scene->materials : plainMaterials(), false);
 }
 
 void MeshPass::drawBlended(const CameraPass& pass, const ShadowFit* shadow, GLuint shadowMap) {
-    if (batch_.empty() || batch_.runs().back().group != 1) return;
+    if (blended_.empty()) return;
     useProgram(pass, shadow, shadowMap);
-    drawRuns(true);
+    drawRuns(pass.scene->materials ? *pass.scene->materials : plainMaterials(), true);
 }
 
 } // namespace engine::render

@@ -8,16 +8,23 @@
 
 #include <vector>
 
+namespace engine::assets {
+class MaterialTable;
+struct Material;
+} // namespace engine::assets
+
 namespace engine::render {
 
-// Draws the scene's meshes for one camera, lit by the sun (with its shadow map when
-// there is one) and the sky, and hazed with distance. Each mesh lives on the GPU once
+class MaterialTextures;
+
+// Draws the scene's meshes for one camera in their materials, lit by the sun (with its
+// shadow map when there is one) and the sky, and hazed with distance. Each mesh lives on the GPU once
 // and every draw of it becomes an instance, so a town of a few hundred primitives
 // costs a handful of draw calls. Opaque instances go first, grouped by mesh; blended
 // ones follow from far to near.
 class MeshPass {
   public:
-    explicit MeshPass(const GpuMeshes& meshes);
+    MeshPass(GpuMeshes& meshes, MaterialTextures& textures);
 
     // Picks, culls and uploads the camera's instances; then the opaque ones can be
     // drawn, the sky filled in behind them, and the blended ones drawn on top.
@@ -27,14 +34,27 @@ class MeshPass {
     void drawBlended(const CameraPass& pass, const ShadowFit* shadow, GLuint shadowMap);
 
   private:
+    struct Pick {
+        const MeshDraw* draw;
+        const GpuMesh* mesh;
+        std::uint16_t material;
+        glm::vec4 colour;
+        glm::mat3 normal;
+        bool mirrored;
+        float depth;
+    };
     void useProgram(const CameraPass& pass, const ShadowFit* shadow, GLuint shadowMap);
-    void drawRuns(bool blended);
+    void useMaterial(const assets::Material& material);
+    void drawRuns(const assets::MaterialTable& materials, bool blended);
 
-    const GpuMeshes& meshes_;
+    GpuMeshes& meshes_;
+    MaterialTextures& textures_;
     GlProgram program_;
     AtmosphereUniforms atmosphere_;
     GLint viewProjection_, shadowMatrix_, cameraPosition_, skyLight_, groundLight_, shadow_, shadowMap_;
+    GLint texture_, surface_, emissive_, mapping_;
     InstanceBatch batch_;
+    std::vector<Pick> opaque_, blended_; // kept between frames so a frame allocates nothing new
 };
 
 } // namespace engine::render

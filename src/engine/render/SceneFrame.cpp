@@ -90,8 +90,10 @@ class Collector {
         const ComponentType& type = c.type();
         if (&type == &componentType<MeshRenderer>()) {
             const auto& mesh = static_cast<const MeshRenderer&>(c);
-            frame_.meshes.push_back(
-                {lookUp(kPrimitives, mesh.shape()), world, mesh.color, object.layer(), mesh.castShadows});
+            MeshDraw draw{lookUp(kPrimitives, mesh.shape()), world, mesh.color, object.layer(), mesh.castShadows};
+            if (!mesh.model.empty()) draw.mesh = catalog_.mesh(mesh.model.name);
+            if (!mesh.material.empty()) draw.material = catalog_.materials().indexOf(mesh.material.name);
+            frame_.meshes.push_back(draw);
         } else if (&type == &componentType<ContactShadow>()) {
             addContactShadow(static_cast<const ContactShadow&>(c), object, world);
         } else if (&type == &componentType<SpriteRenderer>()) {
@@ -179,6 +181,7 @@ void buildFrame(Scene& scene, FrameScene& frame) {
     frame.contactShadows.clear();
     frame.sprites.clear();
     frame.labels.clear();
+    frame.materials = &scene.engine().assets().materials();
     Collector collector(frame, scene.engine().assets());
     for (const GameObject* root : scene.roots())
         collector.visit(*root, glm::mat4(1.0f));

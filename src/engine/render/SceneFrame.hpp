@@ -12,8 +12,9 @@ namespace engine::render {
 void applyDaylight(FrameScene& frame);
 
 // Refills `frame` from the scene: every enabled camera, mesh, sprite and text label
-// on an active object. The lists are cleared, not freed, so a frame after the first
-// allocates nothing new unless the scene grew. The light is left as it is.
+// on an active object, and the engine's material table they name. The lists are
+// cleared, not freed, so a frame after the first allocates nothing new unless the
+// scene grew. The light is left as it is.
 void buildFrame(Scene& scene, FrameScene& frame);
 
 } // namespace engine::render

@@ -67,15 +67,16 @@ ShadowPass::~ShadowPass() {
     glDeleteTextures(1, &depth_);
 }
 
-const ShadowFit& ShadowPass::draw(const CameraPass& pass, const GpuMeshes& meshes) {
+const ShadowFit& ShadowPass::draw(const CameraPass& pass, GpuMeshes& meshes) {
     const float aspect = pass.viewport.w > 0 ? static_cast<float>(pass.viewport.z) / pass.viewport.w : 1.0f;
     fit_ = fitShadow(*pass.camera, aspect, pass.scene->light.sunDirection, kDistance, kResolution, kReach);
 
     batch_.clear();
     for (const MeshDraw& draw : pass.scene->meshes) {
         if (!draw.castShadows || draw.color.a < 1.0f || !pass.sees(draw.layer)) continue;
-        const GpuMesh& mesh = meshes.primitive(draw.primitive, MeshDetail::Reduced);
-        const glm::vec3 centre(draw.model[3]);
+        const GpuMesh& mesh = draw.mesh ? meshes.model(*draw.mesh, pass.scene->materials).whole
+                                        : meshes.primitive(draw.primitive, MeshDetail::Reduced);
+        const glm::vec3 centre(draw.model * glm::vec4(mesh.centre, 1.0f));
         const float radius = mesh.boundRadius * largestScale(draw.model);
         bool inside = true;
         for (const glm::vec4& plane : fit_.frustum)

@@ -22,7 +22,7 @@ class ShadowPass {
 
     // Draws the map for `pass` and returns its fit; leaves the map's own framebuffer
     // bound, so the caller binds its target again.
-    const ShadowFit& draw(const CameraPass& pass, const GpuMeshes& meshes);
+    const ShadowFit& draw(const CameraPass& pass, GpuMeshes& meshes);
     GLuint texture() const { return depth_; }
 
   private:

@@ -49,6 +49,8 @@ Value jsonToValue(const nlohmann::json& j, FieldKind kind) {
     case FieldKind::Sprite:
     case FieldKind::AudioClip:
     case FieldKind::Texture:
+    case FieldKind::Model:
+    case FieldKind::Material:
         if (!j.is_string()) throw BindError("expected a text, got " + j.dump());
         return j.get<std::string>();
     case FieldKind::Vec3:

@@ -263,10 +263,13 @@ void SceneBuilder::bind(const PendingField& p) {
     }
     default: {
         const Value v = jsonToValue(p.value, f.kind);
-        const bool isAsset = f.kind == FieldKind::Sprite || f.kind == FieldKind::AudioClip || f.kind == FieldKind::Texture;
-        if (isAsset && assets_ && !std::get<std::string>(v).empty() && !assets_(f.kind, std::get<std::string>(v)))
+        const bool isAsset = f.kind == FieldKind::Sprite || f.kind == FieldKind::AudioClip ||
+                             f.kind == FieldKind::Texture || f.kind == FieldKind::Model;
+        const bool isMaterial = f.kind == FieldKind::Material;
+        if ((isAsset || isMaterial) && assets_ && !std::get<std::string>(v).empty() &&
+            !assets_(f.kind, std::get<std::string>(v)))
             throw BindError(std::string("no ") + fieldKindName(f.kind) + " named " + inQuotes(std::get<std::string>(v)) +
-                            " in the asset catalog");
+                            (isMaterial ? " in the material table" : " in the asset catalog"));
         f.set(c, v);
     }
     }

@@ -52,7 +52,7 @@ class LightSmoke : public ::testing::Test {
         window_ = sharedTestWindow(kSize);
         if (window_ == nullptr) GTEST_SKIP() << "no DISPLAY: run under xvfb-run to draw real frames";
         textures_ = std::make_unique<TextureCache>([](std::string_view) -> const ImageView* { return nullptr; });
-        renderer_ = std::make_unique<GlRenderer>(*textures_);
+        renderer_ = std::make_unique<GlRenderer>(*textures_, [](std::string_view) -> const ImageView* { return nullptr; });
     }
 
     Pixels draw(const FrameScene& scene, const RenderOptions& options = {}) {

@@ -58,7 +58,9 @@ class RenderSmoke : public ::testing::Test {
         textures_ = std::make_unique<TextureCache>([this](std::string_view name) -> const ImageView* {
             return name == "halves" ? &halves_ : nullptr;
         });
-        renderer_ = std::make_unique<GlRenderer>(*textures_);
+        renderer_ = std::make_unique<GlRenderer>(*textures_, [this](std::string_view name) -> const ImageView* {
+            return name == "halves" ? &halves_ : nullptr;
+        });
     }
 
     Pixels draw(const FrameScene& scene) {

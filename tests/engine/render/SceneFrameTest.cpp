@@ -13,6 +13,8 @@
 #include "engine/components/TextLabel.hpp"
 #include "engine/render/CameraMath.hpp"
 #include "engine/render/LabelFace.hpp"
+#include "engine/assets/Material.hpp"
+#include "engine/assets/Catalog.hpp"
 
 #include <gtest/gtest.h>
 
@@ -296,6 +298,27 @@ TEST_F(SceneFrameTest, ContactShadowsLieLevelUnderTheirObjectTurnedWithItsHeadin
     EXPECT_NEAR(glm::distance(Vec3(patch.model[0]), Vec3(0, 0, -2)), 0.0f, 1e-5f) << "width level, across it";
     EXPECT_EQ(patch.layer, 3);
     EXPECT_FLOAT_EQ(patch.strength, 1.0f) << "no darker than black";
+}
+
+TEST_F(SceneFrameTest, MeshesNameTheirModelAndTheirMaterialThroughTheTable) {
+    t.engine.assets().setMaterials(assets::MaterialTable::parse(R"({"brick": {}, "glass": {}})", "materials.json", {}));
+    const assets::MaterialTable& table = t.engine.assets().materials();
+    t.engine.assets().add(assets::Makers<assets::Mesh>{{"van", [] { return assets::Mesh{}; }}});
+    t.load([&](Scene& s) {
+        auto& wall = add<MeshRenderer>(s.createObject("wall"));
+        wall.material.name = "glass";
+        auto& wheel = add<MeshRenderer>(s.createObject("wheel"));
+        wheel.model.name = "van";
+        add<MeshRenderer>(s.createObject("plain"));
+    });
+    const render::FrameScene frame = build();
+    ASSERT_EQ(frame.meshes.size(), 3u);
+    EXPECT_EQ(frame.materials, &table);
+    EXPECT_EQ(frame.meshes[0].material, table.indexOf("glass"));
+    EXPECT_EQ(frame.meshes[0].mesh, nullptr);
+    EXPECT_EQ(frame.meshes[1].mesh, t.engine.assets().mesh("van"));
+    ASSERT_NE(frame.meshes[1].mesh, nullptr);
+    EXPECT_EQ(frame.meshes[2].material, 0) << "no material: plain";
 }
 
 TEST_F(SceneFrameTest, MeshesSayWhetherTheyCastShadows) {

@@ -64,7 +64,7 @@ class TextPassDraw : public ::testing::Test {
         if (window_ == nullptr) GTEST_SKIP() << "no DISPLAY: run under xvfb-run to draw real frames";
         textures_ =
             std::make_unique<TextureCache>([](std::string_view) -> const ImageView* { return nullptr; });
-        renderer_ = std::make_unique<GlRenderer>(*textures_);
+        renderer_ = std::make_unique<GlRenderer>(*textures_, [](std::string_view) -> const ImageView* { return nullptr; });
     }
 
     // A black camera at the origin looking along +Z; the label 2 m ahead of it.

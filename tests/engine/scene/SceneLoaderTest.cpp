@@ -21,6 +21,8 @@ public:
     Probe* partner = nullptr;
     std::vector<GameObject*> list;
     std::vector<int> numbers;
+    ModelName model;
+    MaterialName material;
     void ping() {}
 };
 void Probe::describe(Schema<Probe>& s) {
@@ -32,6 +34,8 @@ void Probe::describe(Schema<Probe>& s) {
         .field("partner", &Probe::partner)
         .field("list", &Probe::list)
         .field("numbers", &Probe::numbers)
+        .field("model", &Probe::model)
+        .field("material", &Probe::material)
         .operation("ping", &Probe::ping);
 }
 
@@ -46,7 +50,10 @@ protected:
     void TearDown() override { std::filesystem::remove_all(dir); }
     void write(const std::string& name, const std::string& text) { std::ofstream(dir / name) << text; }
     std::unique_ptr<Scene> load(const std::string& name) {
-        SceneFiles files(dir, registry);
+        // The catalog holds one model and the material table one material.
+        SceneFiles files(dir, registry, [](FieldKind kind, const std::string& asset) {
+            return (kind == FieldKind::Model && asset == "van") || (kind == FieldKind::Material && asset == "brick");
+        });
         return files.buildFile(t.engine, dir / name, 3);
     }
     std::string errorOf(const std::string& text) {
@@ -124,6 +131,10 @@ TEST_F(SceneLoaderTest, ErrorsNameTheFileTheObjectAndTheField) {
         {R"({"objects": [{"name": "a", "components": [{"type": "Probe", "offset": [1, 2]}]}]})",
          {"Probe.offset", "three numbers"}},
         {R"({"objects": [{"name": "a", "posiiton": [0, 0, 0]}]})", {"posiiton"}},
+        {R"({"objects": [{"name": "a", "components": [{"type": "Probe", "model": "vna"}]}]})",
+         {"\"a\"", "Probe.model", "no model named \"vna\" in the asset catalog"}},
+        {R"({"objects": [{"name": "a", "components": [{"type": "Probe", "material": "brik"}]}]})",
+         {"\"a\"", "Probe.material", "no material named \"brik\" in the material table"}},
         {R"({"objects": [{"name": "a", "components": [{"type": "Probe", "enabled": 1}]}]})", {"enabled"}},
         {R"({"objects": [{"prefab": "missing"}]})", {"prefab", "missing"}},
         {R"({"objects": [{"prefab": "../etc/passwd"}]})", {"plain name"}},
