@@ -76,5 +76,28 @@ void loadA2000ObjectScene(benchmark::State& state) {
 }
 BENCHMARK(loadA2000ObjectScene)->Unit(benchmark::kMillisecond);
 
+// Unloading must stay linear in the scene's size: a tenth of the objects are roots, each with
+// nine children, every one with a component that hears its hooks.
+void unloadScene(benchmark::State& state) {
+    const int objects = static_cast<int>(state.range(0));
+    testing::TestEngine t;
+    for (auto _ : state) {
+        state.PauseTiming();
+        t.load([objects](Scene& s) {
+            for (int r = 0; r < objects / 10; ++r) {
+                GameObject& root = s.createObject("block " + std::to_string(r));
+                root.attachUnstarted(std::make_unique<Spinner>());
+                for (int c = 0; c < 9; ++c)
+                    s.createObject("part " + std::to_string(c), &root)
+                        .attachUnstarted(std::make_unique<Spinner>());
+            }
+        });
+        state.ResumeTiming();
+        t.engine.unloadScene();
+    }
+    state.SetComplexityN(objects);
+}
+BENCHMARK(unloadScene)->Arg(5000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond)->Complexity();
+
 } // namespace
 } // namespace engine

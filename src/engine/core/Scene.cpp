@@ -15,7 +15,10 @@ Scene::Scene(Engine& engine, int index, std::string name)
 
 Scene::~Scene() {
     // Unloading: every component hears disabled and destroyed, in scene order.
-    for (GameObject* root : std::vector<GameObject*>(roots_)) tearDown(*root);
+    const std::vector<GameObject*> roots = roots_;
+    for (GameObject* root : roots)
+        tearDown(*root);
+    release(roots);
     systems_.clear();
 }
 
@@ -138,6 +141,7 @@ void Scene::flushDestroyed() {
         });
         forgetReferencesTo(queue);
         for (GameObject* o : queue) tearDown(*o);
+        release(queue);
     }
 }
 
@@ -182,15 +186,55 @@ void Scene::tearDown(GameObject& object) {
         sequences_.stopAll(*c, true);
         if (c->awoken_) c->onDestroy();
     }
-    erase(object);
+    // Gone for the rest of the frame: a later hook's destroy of it is a no-op, and starts skip it.
+    object.destroyRequested_ = true;
 }
 
-void Scene::erase(GameObject& object) {
-    if (Transform* parent = object.transform().parent()) std::erase(parent->children_, &object.transform());
-    else std::erase(roots_, &object);
-    std::erase(destroyQueue_, &object);
+void Scene::release(const std::vector<GameObject*>& tops) {
+    // One pass over each list, however many objects go: unloading stays linear in the scene's size.
+    std::unordered_set<const GameObject*> doomed;
+    for (GameObject* top : tops)
+        collectSubtree(*top, doomed);
+    const auto isDoomed = [&](const GameObject* o) { return doomed.contains(o); };
+    std::unordered_set<Transform*> parents;
+    for (GameObject* top : tops)
+        if (Transform* parent = top->transform().parent()) parents.insert(parent);
+    for (Transform* parent : parents)
+        std::erase_if(parent->children_, [&](const Transform* t) { return isDoomed(&t->gameObject()); });
+    std::erase_if(roots_, isDoomed);
+    std::erase_if(destroyQueue_, isDoomed);
     orderDirty_ = true;
-    std::erase_if(objects_, [&](const std::unique_ptr<GameObject>& o) { return o.get() == &object; });
+
+    Owned owned;
+    std::vector<std::unique_ptr<GameObject>> kept;
+    kept.reserve(objects_.size() - std::min(objects_.size(), doomed.size()));
+    for (auto& o : objects_) {
+        if (isDoomed(o.get()))
+            owned.emplace(o.get(), std::move(o));
+        else
+            kept.push_back(std::move(o));
+    }
+    objects_.swap(kept);
+    for (GameObject* top : tops)
+        freeSubtree(*top, owned);
+}
+
+void Scene::collectSubtree(GameObject& object, std::unordered_set<const GameObject*>& into) const {
+    into.insert(&object);
+    for (Transform* child : object.transform().children())
+        collectSubtree(child->gameObject(), into);
+}
+
+void Scene::freeSubtree(GameObject& object, Owned& owned) {
+    // Children first, last one first, each unlisted before it goes: no destructor meets a
+    // parent that still lists a freed child.
+    std::vector<Transform*>& children = object.transform().children_;
+    while (!children.empty()) {
+        GameObject& child = children.back()->gameObject();
+        children.pop_back();
+        freeSubtree(child, owned);
+    }
+    owned.erase(&object);
 }
 
 const std::vector<Component*>& Scene::componentsInOrder() {

@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace engine {
@@ -74,8 +76,13 @@ private:
     // Fields of the other components that name these objects, their subtrees or their
     // components read as empty from now on, instead of dangling.
     void forgetReferencesTo(const std::vector<GameObject*>& doomed);
+    // Runs the disabled and destroyed hooks of the object's subtree.
     void tearDown(GameObject& object);
-    void erase(GameObject& object);
+    // Unlinks and frees the subtrees of `tops`, whose hooks have run.
+    void release(const std::vector<GameObject*>& tops);
+    using Owned = std::unordered_map<const GameObject*, std::unique_ptr<GameObject>>;
+    void collectSubtree(GameObject& object, std::unordered_set<const GameObject*>& into) const;
+    void freeSubtree(GameObject& object, Owned& owned);
 
     Engine& engine_;
     int index_;

@@ -10,6 +10,9 @@ namespace engine {
 
 namespace {
 constexpr int kMaxPrefabDepth = 8;
+// Fifty times the largest level. Prefabs that each hold several of the next multiply: without a
+// cap, a kilobyte of them asks for millions of objects and the load never ends.
+constexpr std::size_t kMaxObjects = 50000;
 
 const std::set<std::string, std::less<>> kObjectKeys = {"name",     "tag",   "layer",    "active",   "position",
                                                         "rotation", "scale", "children", "components", "prefab",
@@ -63,6 +66,10 @@ GameObject& SceneBuilder::buildObject(const nlohmann::json& j, GameObject* paren
     if (!j.contains("name") || !j["name"].is_string()) fail(file, parent, "an object needs a \"name\" text");
     if (j.contains("overrides")) fail(file, parent, "\"overrides\" needs a \"prefab\"");
 
+    if (++built_ > kMaxObjects)
+        fail(file, parent,
+             "the scene and its prefabs build more than " + std::to_string(kMaxObjects) +
+                 " objects (prefabs that each hold several of another multiply)");
     GameObject& o = scene_.createObject(j["name"].get<std::string>(), parent);
     applyObjectKeys(o, j, file, false);
     if (j.contains("components")) addComponents(o, j["components"], base, file);

@@ -49,6 +49,7 @@ private:
     const AssetCheck& assets_;
     std::filesystem::path prefabDir_;
     std::vector<PendingField> pending_;
+    std::size_t built_ = 0; // objects made so far, from the scene file and its prefabs
 };
 
 } // namespace engine

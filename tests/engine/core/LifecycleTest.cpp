@@ -1,8 +1,8 @@
 #include "TestEngine.hpp"
-
 #include "engine/core/Schema.hpp"
 
 #include <gtest/gtest.h>
+#include <set>
 
 namespace engine {
 namespace {
@@ -149,6 +149,84 @@ TEST_F(LifecycleTest, FieldsNamingADestroyedObjectReadAsEmpty) {
     EXPECT_EQ(holder->spy, nullptr) << "a component on a destroyed child";
     EXPECT_EQ(holder->list, (std::vector<GameObject*>{keep, nullptr, nullptr}));
     EXPECT_EQ(journal.back(), "wing:destroyed");
+}
+
+// Destroys another object from its own destroyed hook, as a vehicle takes its driver along.
+class Taker : public Component {
+    HC_COMPONENT(Taker)
+  public:
+    std::vector<GameObject*> alsoDestroy;
+    void onDestroy() override {
+        journal.push_back(gameObject().name() + ":destroyed");
+        for (GameObject* o : alsoDestroy)
+            scene().destroy(*o);
+    }
+};
+void Taker::describe(Schema<Taker>&) {}
+
+TEST_F(LifecycleTest, ManyDestroyedInOneFrameHearTheirHooksOnceAndTheRestStayInOrder) {
+    GameObject* parent = nullptr;
+    t.load([&](Scene& s) {
+        parent = &s.createObject("street");
+        for (const char* name : {"a", "b", "c", "d", "e"})
+            addSpy(s.createObject(name, parent), name);
+        auto& taker = static_cast<Taker&>(parent->child(1)->attachUnstarted(std::make_unique<Taker>()));
+        // d is queued already when b goes; e is new and goes in a second round of the same frame.
+        taker.alsoDestroy = {parent->child(3), parent->child(4)};
+    });
+    t.frames(1);
+    journal.clear();
+    t.scene().destroy(*parent->child(1));
+    t.scene().destroy(*parent->child(3));
+    t.frames(1);
+    const std::vector<std::string> after(journal.begin() + 5, journal.end()); // past the five updates
+    EXPECT_EQ(after, (std::vector<std::string>{"b:disabled", "b:destroyed", "b:destroyed", "d:disabled",
+                                               "d:destroyed", "e:disabled", "e:destroyed"}));
+    ASSERT_EQ(parent->transform().childCount(), 2u);
+    EXPECT_EQ(parent->child(0)->name(), "a");
+    EXPECT_EQ(parent->child(1)->name(), "c");
+    EXPECT_EQ(t.scene().findPath("street/e", true), nullptr);
+}
+
+std::set<std::string> freed;
+std::vector<std::string> listedFreed;
+
+// Looks at its family as it is freed: no parent may still list a child that is gone.
+class FamilyReader : public Component {
+    HC_COMPONENT(FamilyReader)
+  public:
+    ~FamilyReader() override {
+        const auto look = [](const Transform* t) {
+            if (!t) return;
+            for (const Transform* c : t->children())
+                if (freed.contains(c->gameObject().name())) listedFreed.push_back(c->gameObject().name());
+        };
+        look(transform().parent());
+        look(&transform());
+        freed.insert(gameObject().name());
+    }
+};
+void FamilyReader::describe(Schema<FamilyReader>&) {}
+
+TEST_F(LifecycleTest, UnloadingFreesNoObjectItsFamilyStillLists) {
+    t.load([](Scene& s) {
+        for (int r = 0; r < 3; ++r) {
+            GameObject& root = s.createObject("root" + std::to_string(r));
+            root.attachUnstarted(std::make_unique<FamilyReader>());
+            for (int c = 0; c < 4; ++c) {
+                GameObject& child = s.createObject("child" + std::to_string(r) + std::to_string(c), &root);
+                child.attachUnstarted(std::make_unique<FamilyReader>());
+                s.createObject("leaf" + std::to_string(r) + std::to_string(c), &child)
+                    .attachUnstarted(std::make_unique<FamilyReader>());
+            }
+        }
+    });
+    t.scene().destroy(*t.scene().roots()[1]->child(2));
+    t.frames(1);
+    EXPECT_EQ(freed.size(), 2u);
+    t.engine.unloadScene();
+    EXPECT_EQ(freed.size(), 3u * 9u);
+    EXPECT_TRUE(listedFreed.empty()) << listedFreed.front();
 }
 
 } // namespace

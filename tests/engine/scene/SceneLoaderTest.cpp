@@ -189,6 +189,21 @@ TEST_F(SceneLoaderTest, AFailedLoadKeepsTheSceneThatWasThere) {
     EXPECT_NE(t.engine.scene()->find("kept"), nullptr);
 }
 
+TEST_F(SceneLoaderTest, PrefabsThatMultiplyStopAtTheObjectCap) {
+    // Six levels of ten: a million objects from a few hundred bytes.
+    write("prefabs/fan6.json", R"({"object": {"name": "leaf"}})");
+    for (int level = 5; level >= 0; --level) {
+        std::string children;
+        for (int i = 0; i < 10; ++i)
+            children += std::string(i ? ", " : "") + R"({"prefab": "fan)" + std::to_string(level + 1) + "\"}";
+        write("prefabs/fan" + std::to_string(level) + ".json",
+              R"({"object": {"name": "n", "children": [)" + children + "]}}");
+    }
+    const std::string message = errorOf(R"({"objects": [{"prefab": "fan0"}]})");
+    EXPECT_NE(message.find("more than 50000 objects"), std::string::npos) << message;
+    EXPECT_NE(message.find("prefabs/fan"), std::string::npos) << message;
+}
+
 class HostileSceneFile : public SceneLoaderTest, public ::testing::WithParamInterface<hostile::File> {};
 
 // Each once hung the load, ate gigabytes or took minutes; now each is a load error naming it.
