@@ -72,7 +72,8 @@ Values onDisk(const fs::path& prefsFile, const fs::path& settingsFile, const fs:
 // A temporary of a write the kill cut short, beside `file`.
 bool leftTemporary(const fs::path& file) {
     const std::string prefix = file.filename().string() + ".tmp";
-    for (const auto& entry : fs::directory_iterator(file.parent_path()))
+    std::error_code notYetMade;
+    for (const auto& entry : fs::directory_iterator(file.parent_path(), notYetMade))
         if (entry.path().filename().string().starts_with(prefix)) return true;
     return false;
 }
