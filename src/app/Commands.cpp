@@ -6,11 +6,14 @@
 #include "app/StoreWriteLoop.hpp"
 #include "app/UnlockAll.hpp"
 #include "app/WindowRun.hpp"
+#include "engine/platform/FileIo.hpp"
+#include "engine/platform/FileLock.hpp"
 #include "engine/platform/Paths.hpp"
 #include "scenario/EngineScenarioHost.hpp"
 #include "scenario/PlayRecorder.hpp"
 #include "scenario/ScenarioRunner.hpp"
 
+#include <chrono>
 #include <fstream>
 #include <iostream>
 
@@ -21,10 +24,27 @@ namespace {
 std::unique_ptr<GameRuntime> makeRuntime(const RuntimeOptions& options) {
     try {
         return std::make_unique<GameRuntime>(options);
-    } catch (const std::runtime_error& e) {
+    } catch (const std::exception& e) {
         std::cerr << "harlow-courier: " << e.what() << "\n";
         return nullptr;
     }
+}
+
+// Long enough for a copy that is closing to let go, short enough not to look hung.
+constexpr std::chrono::milliseconds kOtherCopyPatience{3000};
+
+// One game at a time on one progress: a second copy waits briefly for the first to close,
+// then says that another copy is running. Nothing when the progress is taken.
+std::unique_ptr<engine::FileLock> claimProgress(const std::filesystem::path& prefsFile) {
+    const std::filesystem::path inUse = engine::withSuffix(engine::resolveLinks(prefsFile), ".in-use");
+    auto lock = std::make_unique<engine::FileLock>(inUse, kOtherCopyPatience);
+    if (lock->busy()) {
+        std::cerr << "harlow-courier: another copy of the game is running with the progress in "
+                  << prefsFile.string() << " (it holds " << inUse.string() << "); close it first\n";
+        return nullptr;
+    }
+    // A lock that cannot be made (a read-only disk) keeps nobody out; the saves say what fails.
+    return lock;
 }
 } // namespace
 
@@ -49,7 +69,10 @@ int play(const char* argv0, const PlayOptions& options) {
     if (!made) return 1;
     GameRuntime& runtime = *made;
     runtime.log().setTerminalEcho(options.logToTerminal);
-    if (options.storeWriteLoop) runStoreWriteLoop(runtime);
+    // The harnesses' writers share one data directory on purpose; their saves take turns.
+    if (options.storeWriter >= 0) runStoreWriteLoop(runtime, options.storeWriter);
+    const auto running = claimProgress(*ro.prefsFile);
+    if (!running) return 1;
     if (options.unlockAll && !unlockAllLevels(runtime.prefs(), std::cin, std::cout)) return 1;
     // The window goes first: the game sees its screen size before anything records or loads.
     std::unique_ptr<WindowRun> window;

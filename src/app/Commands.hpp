@@ -18,7 +18,7 @@ struct PlayOptions {
     std::string screenshot;
     std::string record; // a scenario file that the play is written to
     bool unlockAll = false; // open every level in the stored progress first (asks on the terminal)
-    bool storeWriteLoop = false; // the kill test's writer instead of play (see StoreWriteLoop.hpp)
+    int storeWriter = -1;   // 0 and up: that writer of StoreWriteLoop.hpp instead of play
 };
 
 // The command line's three ways in; each returns the process exit status.

@@ -7,7 +7,9 @@
 #include <cerrno>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <unistd.h>
+#include <vector>
 
 namespace app {
 namespace {
@@ -23,27 +25,52 @@ void say(const std::string& line) {
     }
 }
 
+struct Step {
+    const char* key;
+    int by;
+};
+
+// What one writer stores: preference keys with their steps, then one whole-number setting.
+struct Lane {
+    std::vector<Step> prefs;
+    const char* setting;
+};
+
+const Lane kLanes[] = {
+    {{{"LevelOpen", 1}, {"myCash", 10}}, "musicVolume"},
+    {{{"writer1", 1}}, "windowWidth"},
+    {{{"writer2", 1}}, "windowHeight"},
+};
+
+const engine::SettingRange& rangeOf(const char* key) {
+    for (const engine::SettingRange& range : engine::kSettingRanges)
+        if (std::string_view(range.key) == key) return range;
+    std::abort();
+}
+
 } // namespace
 
-void runStoreWriteLoop(GameRuntime& runtime) {
+void runStoreWriteLoop(GameRuntime& runtime, int writer) {
+    const Lane& lane = kLanes[writer];
+    const engine::SettingRange& setting = rangeOf(lane.setting);
     engine::PreferenceStore& prefs = runtime.prefs();
     engine::PlayerSettingsFile settings(engine::PlayerSettingsFile::defaultLocation(engine::Paths::fromEnvironment()),
                                         runtime.log());
-    say("start LevelOpen " + std::to_string(prefs.getInt("LevelOpen")) + " myCash " +
-        std::to_string(prefs.getInt("myCash")) + " musicVolume " + std::to_string(settings.settings().musicVolume));
+    std::string start = "start";
+    for (const Step& step : lane.prefs)
+        start += std::string(" ") + step.key + " " + std::to_string(prefs.getInt(step.key));
+    say(start + " " + setting.key + " " + std::to_string(settings.settings().*setting.member));
     for (;;) {
-        const std::int32_t level = prefs.getInt("LevelOpen") + 1;
-        prefs.setInt("LevelOpen", level);
-        say("LevelOpen " + std::to_string(level));
-
-        const std::int32_t cash = prefs.getInt("myCash") + 10;
-        prefs.setInt("myCash", cash);
-        say("myCash " + std::to_string(cash));
-
+        for (const Step& step : lane.prefs) {
+            const std::int32_t value = prefs.getInt(step.key) + step.by;
+            prefs.setInt(step.key, value);
+            say(std::string(step.key) + " " + std::to_string(value));
+        }
         engine::PlayerSettings changed = settings.settings();
-        changed.musicVolume = (changed.musicVolume + 1) % 101;
+        int& value = changed.*setting.member;
+        value = value >= setting.max ? setting.min : value + 1;
         settings.set(changed);
-        say("musicVolume " + std::to_string(changed.musicVolume));
+        say(std::string(setting.key) + " " + std::to_string(value));
     }
 }
 

@@ -1,8 +1,12 @@
 #include "app/Commands.hpp"
 
 #include <CLI/CLI.hpp>
+#include <csignal>
 
 int main(int argc, char** argv) {
+    // A file-size limit (ulimit -f) would kill the game in the middle of a save; ignored, it is
+    // a write error like a full disk, which the saves report and survive.
+    std::signal(SIGXFSZ, SIG_IGN);
     CLI::App cli{"Harlow Courier: deliver pizzas, drive the van, fly the horses home."};
     cli.set_version_flag("--version", HC_VERSION);
 
@@ -18,8 +22,15 @@ int main(int argc, char** argv) {
     cli.add_option("--screenshot", play.screenshot, "After --frames, save a PNG of the window");
     cli.add_option("--record", play.record, "Write the play to this scenario file, which replays it headless");
     cli.add_flag("--unlock-all", play.unlockAll, "For testers: open every level in the stored progress (asks first)");
-    // Hidden: only the kill test starts the game this way.
-    cli.add_flag("--store-write-loop", play.storeWriteLoop, "Store progress, cash and a setting until killed")->group("");
+    // Hidden: only the reliability harnesses start the game these ways.
+    cli.add_flag_callback(
+           "--store-write-loop", [&play] { play.storeWriter = 0; },
+           "Store progress, cash and a setting until killed")
+        ->group("");
+    cli.add_option("--store-writer", play.storeWriter,
+                   "Store the key and setting of writer 1 or 2 until killed")
+        ->check(CLI::Range(1, 2))
+        ->group("");
 
     std::vector<std::string> scenarioFiles;
     bool showScenario = false;

@@ -4,12 +4,13 @@
 #include <cstring>
 #include <poll.h>
 #include <stdexcept>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace reliability {
 
-ChildProcess::ChildProcess(const std::vector<std::string>& argv) {
+ChildProcess::ChildProcess(const std::vector<std::string>& argv, const Options& options) {
     int fds[2];
     if (::pipe(fds) != 0) throw std::runtime_error(std::string("cannot make a pipe: ") + std::strerror(errno));
     std::vector<char*> args;
@@ -19,6 +20,11 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argv) {
     if (pid_ < 0) throw std::runtime_error(std::string("cannot fork: ") + std::strerror(errno));
     if (pid_ == 0) {
         ::dup2(fds[1], STDOUT_FILENO);
+        if (options.withErrors) ::dup2(fds[1], STDERR_FILENO);
+        if (options.maxFileBytes) {
+            const rlimit limit{*options.maxFileBytes, *options.maxFileBytes};
+            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(126);
+        }
         ::close(fds[0]);
         ::close(fds[1]);
         ::execv(args[0], args.data());
@@ -73,6 +79,10 @@ std::vector<std::string> ChildProcess::drain() {
 
 int ChildProcess::killAndWait() {
     ::kill(pid_, SIGKILL);
+    return wait();
+}
+
+int ChildProcess::wait() {
     int status = 0;
     while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
     }

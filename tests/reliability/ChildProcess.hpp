@@ -11,8 +11,13 @@ namespace reliability {
 // A program started with its standard output on a pipe, read line by line.
 class ChildProcess {
   public:
+    struct Options {
+        bool withErrors = false;                   // standard error on the same pipe
+        std::optional<unsigned long> maxFileBytes; // a file-size limit, as `ulimit -f` sets
+    };
     // Throws std::runtime_error when the program cannot be started.
-    explicit ChildProcess(const std::vector<std::string>& argv);
+    explicit ChildProcess(const std::vector<std::string>& argv) : ChildProcess(argv, Options{}) {}
+    ChildProcess(const std::vector<std::string>& argv, const Options& options);
     ~ChildProcess();
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
@@ -24,6 +29,8 @@ class ChildProcess {
 
     // SIGKILL, then waits; returns the raw wait status.
     int killAndWait();
+    // Waits for the program to end by itself; returns the raw wait status.
+    int wait();
 
   private:
     bool fill(std::chrono::steady_clock::time_point deadline);
