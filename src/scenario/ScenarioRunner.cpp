@@ -1,38 +1,21 @@
 #include "scenario/ScenarioRunner.hpp"
 
+#include "engine/platform/FileRead.hpp"
 #include "scenario/FileRunner.hpp"
 #include "scenario/Parser.hpp"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
+#include <algorithm>
 #include <exception>
-#include <optional>
 #include <stdexcept>
 
 namespace scenario {
 namespace {
 
-// The whole file, or the reason it could not be read.
-struct FileText {
-    std::optional<std::string> text;
-    std::string error;
-};
-
-FileText readFile(const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return {std::nullopt, std::strerror(errno)};
-    std::string text;
-    char buffer[8192];
-    std::size_t count = 0;
-    while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        text.append(buffer, count);
-    // A directory opens but does not read; errno says why.
-    const bool failed = std::ferror(file) != 0;
-    const int error = errno;
-    std::fclose(file);
-    if (failed) return {std::nullopt, std::strerror(error)};
-    return {std::move(text), {}};
+// A file that checks nothing would pass whatever the game did.
+bool checksSomething(const ParsedScenario& parsed) {
+    return std::any_of(parsed.commands.begin(), parsed.commands.end(), [](const Command& command) {
+        return std::holds_alternative<Expect>(command.body) || std::holds_alternative<Until>(command.body);
+    });
 }
 
 } // namespace
@@ -47,13 +30,13 @@ int runScenarioFiles(const std::vector<std::string>& files,
         understood = false;
     }
     for (const std::string& file : files) {
-        const FileText read = readFile(file);
-        if (!read.text) {
-            out << file << ": cannot read the file: " << read.error << '\n';
+        const engine::FileContents read = engine::readWholeFile(file, engine::kDocumentFileLimit);
+        if (read.status != engine::ReadStatus::Read) {
+            out << file << ": cannot read the file: " << read.reason << '\n';
             understood = false;
             continue;
         }
-        const ParsedScenario parsed = parseScenario(*read.text);
+        const ParsedScenario parsed = parseScenario(read.bytes);
         for (const ParseError& error : parsed.errors)
             out << file << ':' << error.line << ": " << error.message << '\n';
         if (!parsed.errors.empty()) {
@@ -70,6 +53,11 @@ int runScenarioFiles(const std::vector<std::string>& files,
         }
         if (!host) throw std::invalid_argument("runScenarioFiles: makeHost returned no host for " + file);
         FileRunner(*host, file, out, tally).run(parsed.commands);
+        // Read and understood, so not a status 2; as a test it fails, counted like a failed check.
+        if (!checksSomething(parsed)) {
+            out << file << ":1: expected at least one expect or until, got none\n";
+            ++tally.failed;
+        }
         if (hashes) *hashes << host->stateHash().value_or("none") << "  " << file << '\n';
     }
     out << tally.passed << " passed, " << tally.failed << " failed\n";

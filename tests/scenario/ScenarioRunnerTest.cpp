@@ -12,7 +12,7 @@ using Calls = std::vector<std::string>;
 using ScenarioRunnerTest = ScenarioFixture;
 
 TEST_F(ScenarioRunnerTest, EveryFileGetsAFreshHostInTheStartState) {
-    const std::string a = write("a.scn", "prefs set LevelOpen 4\nload 3\n");
+    const std::string a = write("a.scn", "prefs set LevelOpen 4\nload 3\nexpect quit no\n");
     const std::string b = write("b.scn", "expect pref LevelOpen absent\n");
     EXPECT_EQ(run({a, b}), AllHeld);
     ASSERT_EQ(states.size(), 2u);
@@ -21,7 +21,7 @@ TEST_F(ScenarioRunnerTest, EveryFileGetsAFreshHostInTheStartState) {
     for (const auto& state : states)
         EXPECT_EQ(Calls(state->calls.begin(), state->calls.begin() + 7), start);
     EXPECT_EQ(callsAfterStart(0), (Calls{"prefs set LevelOpen 4", "load 3"}));
-    EXPECT_EQ(outputLines().back(), "1 passed, 0 failed");
+    EXPECT_EQ(outputLines().back(), "2 passed, 0 failed");
 }
 
 TEST_F(ScenarioRunnerTest, ClosingLineCountsExpectationsOverAllFiles) {
@@ -45,9 +45,22 @@ TEST_F(ScenarioRunnerTest, AFileThatCannotBeReadExitsTwoAndTheOthersStillRun) {
     const std::string missing = (dir / "missing.scn").string();
     const std::string good = write("good.scn", "expect quit yes\n");
     EXPECT_EQ(run({missing, dir.string(), good}), NotUnderstood);
-    EXPECT_EQ(outputLines(), (Calls{missing + ": cannot read the file: No such file or directory",
-                                    dir.string() + ": cannot read the file: Is a directory",
-                                    good + ":1: expected quit yes, got no", "0 passed, 1 failed"}));
+    EXPECT_EQ(outputLines(),
+              (Calls{missing + ": cannot read the file: No such file or directory",
+                     dir.string() + ": cannot read the file: it is a directory, not a regular file",
+                     good + ":1: expected quit yes, got no", "0 passed, 1 failed"}));
+}
+
+// A file that checks nothing is a test that asserts nothing: it runs, and fails as one check.
+TEST_F(ScenarioRunnerTest, AFileWithoutAnExpectationFailsAndTheOthersStillCount) {
+    const std::string empty = write("empty.scn", "");
+    const std::string remarks = write("remarks.scn", "# load 3\n# expect scene 3\n");
+    const std::string setUp = write("setup.scn", "load 3\nframes 2\n");
+    const std::string good = write("good.scn", "until quit no within 1\n");
+    EXPECT_EQ(run({empty, remarks, setUp, good}), SomeFailed);
+    const std::string none = ":1: expected at least one expect or until, got none";
+    EXPECT_EQ(outputLines(), (Calls{empty + none, remarks + none, setUp + none, "1 passed, 3 failed"}));
+    EXPECT_EQ(callsAfterStart(2), (Calls{"load 3", "frame", "frame"})) << "it still runs";
 }
 
 TEST_F(ScenarioRunnerTest, NoFilesIsAnError) {
@@ -128,7 +141,8 @@ class RunFrameCounts : public ScenarioFixture, public ::testing::WithParamInterf
 
 TEST_P(RunFrameCounts, AreTheCeilingOfSecondsOverFrameTime) {
     const RunCase& c = GetParam();
-    ASSERT_EQ(runText(std::string(c.frameTime) + "\nrun " + c.seconds + "\n"), AllHeld) << output;
+    ASSERT_EQ(runText(std::string(c.frameTime) + "\nrun " + c.seconds + "\nexpect quit no\n"), AllHeld)
+        << output;
     EXPECT_EQ(states[0]->frames, c.frames) << c.frameTime << ", run " << c.seconds;
 }
 

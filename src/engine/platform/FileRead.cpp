@@ -20,7 +20,7 @@ const char* kindOf(mode_t mode) {
 }
 
 FileContents failed(const std::filesystem::path& file, const std::string& why) {
-    return {ReadStatus::Failed, {}, "cannot read " + file.string() + ": " + why};
+    return {ReadStatus::Failed, {}, "cannot read " + file.string() + ": " + why, why};
 }
 
 std::string tooLong(std::size_t limit) {

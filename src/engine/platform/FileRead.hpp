@@ -18,6 +18,7 @@ struct FileContents {
     ReadStatus status = ReadStatus::Missing;
     std::string bytes; // the whole file, when read
     std::string error; // why it was not read, when missing or failed; names the file
+    std::string reason; // the same without the file's name
 };
 
 // Reads a regular file (a symbolic link to one is fine) of at most `limit` bytes. Never
