@@ -14,37 +14,93 @@ namespace {
 
 using namespace synth;
 
-// The menu tune: eight bars at 120 beats a minute, 16 seconds, mixed as a loop so that notes ringing past
-// the end sound over the start and the last bar leads back into the first.
-constexpr float beat = 0.5f; // seconds
+// Every tune is eight bars of four beats, mixed as a loop so that notes ringing past the end sound over
+// the start and the last bar leads back into the first.
 constexpr int bars = 8;
-constexpr float length = bars * 4 * beat;
 
 struct Chord {
     int root;                 // MIDI note of the bass
     std::array<int, 3> tones; // MIDI notes of the stabs
 };
 
-constexpr std::array<Chord, bars> progression{
-    Chord{36, {60, 64, 67}}, // C
-    Chord{43, {59, 62, 67}}, // G
-    Chord{45, {60, 64, 69}}, // Am
-    Chord{41, {60, 65, 69}}, // F
-    Chord{36, {60, 64, 67}}, // C
-    Chord{43, {59, 62, 67}}, // G
-    Chord{41, {60, 65, 69}}, // F
-    Chord{43, {59, 62, 67}}, // G
+enum class Lead { Bell, Marimba, Pluck };
+enum class Drums {
+    Full,    // kick, snare and hats
+    Brushes, // a kick at the start of each bar and soft hats
 };
 
-// The tune in eighth notes, one bar per line: a note name, or "-" to let the last note ring on.
-constexpr const char* melody = "C5 E5 G5 - E5 - G5 A5 "
-                               "G5 - D5 - B4 - D5 - "
-                               "C5 E5 A5 - G5 - E5 - "
-                               "F5 - A5 - G5 F5 E5 D5 "
-                               "E5 - G5 - C6 - B5 A5 "
-                               "G5 - D5 G5 B5 - A5 G5 "
-                               "A5 - F5 - C5 - F5 A5 "
-                               "G5 - F5 - D5 - B4 -";
+struct Tune {
+    const char* name;
+    float beat; // seconds
+    std::array<Chord, bars> progression;
+    // In eighth notes, one bar per line: a note name, or "-" to let the last note ring on.
+    const char* melody;
+    Lead lead;
+    Drums drums;
+    float cutoff; // Hz of the final low-pass: lower is mellower
+};
+
+constexpr Chord C{36, {60, 64, 67}}, G{43, {59, 62, 67}}, Am{45, {60, 64, 69}}, F{41, {60, 65, 69}},
+    Dm{38, {62, 65, 69}}, Bb{46, {62, 65, 70}}, D{38, {62, 66, 69}}, Em{40, {59, 64, 67}}, A{45, {61, 64, 69}},
+    Bm{47, {62, 66, 71}}, Gup{43, {62, 67, 71}} /* G with its stabs an octave up */, E{40, {59, 64, 68}};
+
+// The scenes name these; "music" is the menu's tune.
+const Tune tunes[] = {
+    {"music", 0.5f, {C, G, Am, F, C, G, F, G},
+     "C5 E5 G5 - E5 - G5 A5 "
+     "G5 - D5 - B4 - D5 - "
+     "C5 E5 A5 - G5 - E5 - "
+     "F5 - A5 - G5 F5 E5 D5 "
+     "E5 - G5 - C6 - B5 A5 "
+     "G5 - D5 G5 B5 - A5 G5 "
+     "A5 - F5 - C5 - F5 A5 "
+     "G5 - F5 - D5 - B4 -",
+     Lead::Bell, Drums::Full, 9000.0f},
+    // The town: brisk, bright, in F.
+    {"music_town", 0.46875f, {F, C, Dm, Bb, F, C, Bb, C},
+     "F5 A5 C6 - A5 - F5 G5 "
+     "E5 - G5 - C5 - E5 G5 "
+     "F5 - D5 F5 A5 - G5 F5 "
+     "D5 - F5 - A#5 - A5 G5 "
+     "A5 - C6 - A5 G5 F5 - "
+     "G5 - E5 - C5 E5 G5 - "
+     "F5 - D5 - A#4 D5 F5 A5 "
+     "G5 - E5 - C5 - - -",
+     Lead::Marimba, Drums::Full, 10000.0f},
+    // The farm: an easy plucked tune in G.
+    {"music_farm", 0.6f, {G, C, G, D, Em, C, D, G},
+     "G5 - B5 - D6 - B5 A5 "
+     "G5 - E5 - C5 - E5 G5 "
+     "B5 - A5 G5 D5 - G5 - "
+     "A5 - F#5 - D5 E5 F#5 A5 "
+     "G5 - E5 - B4 - E5 G5 "
+     "E5 - C5 - G5 - E5 - "
+     "F#5 - A5 - D6 - C6 A5 "
+     "G5 - - - D5 - B4 -",
+     Lead::Pluck, Drums::Brushes, 7000.0f},
+    // The flight: long bells over open chords in D.
+    {"music_flight", 0.6667f, {D, A, Bm, Gup, D, A, Gup, A},
+     "F#5 - - - A5 - - - "
+     "E5 - - - C#6 - A5 - "
+     "D6 - - - B5 - F#5 - "
+     "G5 - - - B5 - D6 - "
+     "A5 - - - F#5 - D5 - "
+     "E5 - - - A5 - C#6 - "
+     "B5 - - - D6 - G5 - "
+     "A5 - - - - - E5 -",
+     Lead::Bell, Drums::Brushes, 8000.0f},
+    // The quarry: a driving minor tune for the machines.
+    {"music_quarry", 0.5454f, {Am, F, C, G, Am, F, E, Am},
+     "A4 - C5 E5 A5 - E5 C5 "
+     "A4 - C5 F5 A5 - F5 - "
+     "G4 - C5 E5 G5 - E5 C5 "
+     "B4 - D5 G5 B5 - G5 - "
+     "C6 - B5 A5 E5 - A5 - "
+     "F5 - A5 - C6 - A5 F5 "
+     "G#5 - B5 - E5 - G#5 B5 "
+     "A5 - - - E5 - C5 -",
+     Lead::Marimba, Drums::Full, 6000.0f},
+};
 
 int midiNote(const std::string& name) {
     static constexpr std::array<int, 7> steps{9, 11, 0, 2, 4, 5, 7}; // A B C D E F G
@@ -93,8 +149,22 @@ auto pluckBass(float f, float length) {
     };
 }
 
-void addMelody(Signal& s) {
-    std::istringstream notes(melody);
+// Mixes one voice of the lead into `s`; each kind of lead keeps its own voice state.
+void mixLead(Signal& s, Lead lead, float start, float f, float length) {
+    const auto add = [&](auto voice) {
+        mix(
+            s, start, length, [&](float t) { return 0.5f * voice(t); }, true);
+    };
+    switch (lead) {
+    case Lead::Bell: add(bell(f, length)); break;
+    case Lead::Marimba: add(marimba(f, length)); break;
+    case Lead::Pluck: add(pluckBass(f, length)); break;
+    }
+}
+
+void addMelody(Signal& s, const Tune& tune) {
+    const float beat = tune.beat;
+    std::istringstream notes(tune.melody);
     std::string token;
     std::vector<std::pair<int, int>> starts; // (eighth, midi)
     for (int eighth = 0; notes >> token; ++eighth)
@@ -102,17 +172,14 @@ void addMelody(Signal& s) {
     for (std::size_t i = 0; i < starts.size(); ++i) {
         const int next = i + 1 < starts.size() ? starts[i + 1].first : starts[0].first + bars * 8;
         const float held = std::min(float(next - starts[i].first) * beat / 2, 2 * beat);
-        const float f = frequency(starts[i].second);
-        auto voice = bell(f, held + 0.25f);
-        mix(
-            s, float(starts[i].first) * beat / 2, held + 0.25f, [&](float t) { return 0.5f * voice(t); },
-            true);
+        mixLead(s, tune.lead, float(starts[i].first) * beat / 2, frequency(starts[i].second), held + 0.25f);
     }
 }
 
-void addBand(Signal& s) {
+void addBand(Signal& s, const Tune& tune) {
+    const float beat = tune.beat;
     for (int bar = 0; bar < bars; ++bar) {
-        const Chord& chord = progression[std::size_t(bar)];
+        const Chord& chord = tune.progression[std::size_t(bar)];
         for (int b = 0; b < 4; ++b) {
             const float at = float(bar * 4 + b) * beat;
             const float bassNote = frequency(chord.root + (b % 2 == 1 ? 7 : 0));
@@ -128,11 +195,13 @@ void addBand(Signal& s) {
     }
 }
 
-void addDrums(Signal& s) {
+void addDrums(Signal& s, const Tune& tune) {
+    const float beat = tune.beat;
+    const bool full = tune.drums == Drums::Full;
     Noise noise(21);
     for (int b = 0; b < bars * 4; ++b) {
         const float at = float(b) * beat;
-        if (b % 2 == 0) {
+        if (b % (full ? 2 : 4) == 0) {
             mix(
                 s, at, 0.2f,
                 [](float t) {
@@ -141,7 +210,7 @@ void addDrums(Signal& s) {
                     return 0.55f * attack(t) * decay(t, 0.09f) * sine(sweep);
                 },
                 true);
-        } else {
+        } else if (full) {
             Signal snare(samplesFor(0.2f));
             mix(snare, 0, 0.2f, [&](float t) { return decay(t, 0.05f) * noise.bipolar(); });
             highpass(snare, 1500);
@@ -157,7 +226,7 @@ void addDrums(Signal& s) {
             Signal hat(samplesFor(0.05f));
             mix(hat, 0, 0.05f, [&](float t) { return decay(t, 0.012f) * noise.bipolar(); });
             highpass(hat, 6000);
-            const float level = off > 0 ? 0.12f : 0.07f;
+            const float level = (off > 0 ? 0.12f : 0.07f) * (full ? 1.0f : 0.6f);
             mix(
                 s, at + off, 0.05f,
                 [&](float t) { return level * hat[std::min(hat.size() - 1, samplesFor(t))]; }, true);
@@ -168,14 +237,15 @@ void addDrums(Signal& s) {
 } // namespace
 
 void addMusic(Makers<Sound>& out) {
-    out.emplace_back("music", [] {
-        Signal s(samplesFor(length));
-        addBand(s);
-        addMelody(s);
-        addDrums(s);
-        lowpass(s, 9000, true);
-        return finish(s, true, 0.8f);
-    });
+    for (const Tune& tune : tunes)
+        out.emplace_back(tune.name, [&tune] {
+            Signal s(samplesFor(float(bars * 4) * tune.beat));
+            addBand(s, tune);
+            addMelody(s, tune);
+            addDrums(s, tune);
+            lowpass(s, tune.cutoff, true);
+            return finish(s, true, 0.8f);
+        });
 }
 
 } // namespace content

@@ -3,11 +3,13 @@
 // CI runs the tests under xvfb-run.
 
 #define STB_IMAGE_IMPLEMENTATION
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <map>
 #include <spawn.h>
 #include <sstream>
@@ -52,8 +54,10 @@ class WindowSmoke : public ::testing::Test {
         fs::remove_all(dir_, ignored);
     }
 
-    // Runs the game with these arguments and sound driver; returns its exit status.
-    int run(std::vector<std::string> args, const std::string& soundDrivers = "null") {
+    // Runs the game with these arguments and sound driver, and any further environment;
+    // returns its exit status.
+    int run(std::vector<std::string> args, const std::string& soundDrivers = "null",
+            const std::map<std::string, std::string>& extraEnv = {}) {
         std::map<std::string, std::string> env;
         for (char** e = environ; *e != nullptr; ++e) {
             const std::string entry(*e);
@@ -63,6 +67,8 @@ class WindowSmoke : public ::testing::Test {
         env["ALSOFT_DRIVERS"] = soundDrivers;
         env["XDG_STATE_HOME"] = (dir_ / "state").string();
         env["XDG_DATA_HOME"] = (dir_ / "data").string();
+        for (const auto& [k, v] : extraEnv)
+            env[k] = v;
         std::vector<std::string> envStrings;
         for (const auto& [k, v] : env)
             envStrings.push_back(k + "=" + v);
@@ -133,6 +139,86 @@ TEST_F(WindowSmoke, PlaysSilentWithoutASoundDevice) {
     for (const Case& c : cases) {
         EXPECT_EQ(run({"--scene", "3", "--frames", "60"}, c.drivers), 0) << c.drivers;
         EXPECT_NE(logText().find(c.sound), std::string::npos) << c.drivers << "\n" << logText();
+    }
+}
+
+// The root mean square of a wave file's samples (0..1), as OpenAL's wave writer makes it:
+// 16-bit or float samples, plain or in the extensible format; -1 when it cannot be read.
+double loudness(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto word = [&](std::size_t at, int size) {
+        std::uint32_t v = 0;
+        for (int i = size - 1; i >= 0; --i)
+            v = v << 8 | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
+        return v;
+    };
+    if (bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0) return -1;
+    std::uint32_t format = 0, bits = 0;
+    for (std::size_t at = 12; at + 8 <= bytes.size();) {
+        const std::string id = bytes.substr(at, 4);
+        const std::size_t size = std::min<std::size_t>(word(at + 4, 4), bytes.size() - at - 8);
+        const std::size_t body = at + 8;
+        if (id == "fmt ") {
+            format = word(body, 2);
+            bits = word(body + 14, 2);
+            if (format == 0xFFFE) format = word(body + 24, 2); // the extensible format's sub-format
+        } else if (id == "data") {
+            double sum = 0;
+            std::size_t count = 0;
+            for (std::size_t i = body; i + bits / 8 <= body + size; i += bits / 8, ++count) {
+                double v = 0;
+                if (format == 3 && bits == 32) {
+                    const std::uint32_t raw = word(i, 4);
+                    float f = 0;
+                    std::memcpy(&f, &raw, 4);
+                    v = f;
+                } else if (format == 1 && bits == 16) {
+                    v = static_cast<std::int16_t>(word(i, 2)) / 32768.0;
+                } else {
+                    return -1;
+                }
+                sum += v * v;
+            }
+            return count == 0 ? 0.0 : std::sqrt(sum / static_cast<double>(count));
+        }
+        at = body + size + (size & 1);
+    }
+    return -1;
+}
+
+TEST_F(WindowSmoke, EachSceneHasItsMusicUnderTheMusicVolumeAlone) {
+    struct Case {
+        const char* what;
+        int scene;
+        int music;   // the player's volumes, percent
+        int effects;
+        bool heard;
+    };
+    const Case cases[] = {
+        {"the menu's tune", 0, 100, 0, true},
+        {"the menu with the music off", 0, 0, 100, false},      // the menu plays no effects
+        {"a level's effects with the music off", 3, 0, 100, true}, // the briefing's typing
+        {"a level with every sound off", 3, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        const fs::path config = dir_ / "config";
+        fs::create_directories(config / "harlow-courier");
+        std::ofstream(config / "harlow-courier" / "settings.json")
+            << "{\"musicVolume\": " << c.music << ", \"effectsVolume\": " << c.effects << "}";
+        const fs::path wav = dir_ / "sound.wav";
+        fs::remove(wav);
+        std::ofstream(dir_ / "alsoft.conf") << "[general]\ndrivers=wave\n[wave]\nfile=" << wav.string() << "\n";
+        ASSERT_EQ(run({"--scene", std::to_string(c.scene), "--frames", "180"}, "wave",
+                      {{"XDG_CONFIG_HOME", config.string()}, {"ALSOFT_CONF", (dir_ / "alsoft.conf").string()}}),
+                  0)
+            << c.what << "\n" << logText();
+        const double rms = loudness(wav);
+        ASSERT_GE(rms, 0.0) << c.what << ": no wave file was written";
+        if (c.heard)
+            EXPECT_GT(rms, 0.005) << c.what;
+        else
+            EXPECT_LT(rms, 1e-5) << c.what;
     }
 }
 

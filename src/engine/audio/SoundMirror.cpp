@@ -15,9 +15,6 @@ namespace {
 // and its device voice is left to finish on its own clock.
 constexpr float kEndTolerance = 1e-3f;
 
-// The clips that count as music for the player's music volume.
-constexpr std::string_view kMusicClips[] = {"music"};
-
 // Marks a scene the mirror plays. Components are known by address, and a new scene
 // may reuse the old one's addresses; a scene without the mark starts afresh.
 class MirroredScene final : public SceneSystem {};
@@ -55,11 +52,6 @@ void SoundMirror::setVolumes(float music, float effects) {
     effectsVolume_ = std::clamp(effects, 0.0f, 1.0f);
 }
 
-float SoundMirror::volumeOf(std::string_view clip) const {
-    const bool music = std::find(std::begin(kMusicClips), std::end(kMusicClips), clip) != std::end(kMusicClips);
-    return music ? musicVolume_ : effectsVolume_;
-}
-
 void SoundMirror::setSuspended(bool suspended) {
     suspended_ = suspended;
     if (suspended) device_.setMasterGain(0.0f);
@@ -91,7 +83,7 @@ void SoundMirror::follow(const AudioSource& source, Mirror& mirror, std::uint64_
             device_.setClip(mirror.id, {});
     }
     SourceSettings settings = settingsOf(source);
-    settings.gain *= volumeOf(source.clip.name);
+    settings.gain *= effectsVolume_;
     device_.update(mirror.id, settings);
 
     if (source.playCount() != mirror.playCount) {
@@ -111,7 +103,7 @@ void SoundMirror::follow(const AudioSource& source, Mirror& mirror, std::uint64_
         for (const AudioSource::OneShot& shot : source.oneShots()) {
             if (shot.frame != frame || !ensureClip(shot.clip, scene)) continue;
             // The voice plays at the source's gain times this scale; the shot has its own kind.
-            const float scale = settings.gain > 0.0f ? shot.volume * volumeOf(shot.clip) / settings.gain : 0.0f;
+            const float scale = settings.gain > 0.0f ? shot.volume * effectsVolume_ / settings.gain : 0.0f;
             if (device_.playOneShot(mirror.id, shot.clip, scale)) ++counts_.oneShots;
             mirror.oneShotFrame = frame;
         }
@@ -127,10 +119,15 @@ void SoundMirror::sync(Scene& scene) {
     }
     for (auto& [component, mirror] : mirrors_)
         mirror.seen = false;
+    const AudioSource* music = nullptr;
     for (const Component* component : scene.componentsInOrder()) {
         if (&component->type() != &componentType<AudioSource>()) continue;
         if (!component->isActiveAndEnabled() || component->gameObject().isDestroyRequested()) continue;
         const auto& source = static_cast<const AudioSource&>(*component);
+        if (source.music) {
+            if (music == nullptr && source.isPlaying()) music = &source;
+            continue;
+        }
         auto [it, added] = mirrors_.try_emplace(&source);
         if (added) it->second.id = device_.createSource();
         it->second.seen = true;
@@ -145,6 +142,12 @@ void SoundMirror::sync(Scene& scene) {
         device_.destroySource(it->second.id);
         it = mirrors_.erase(it);
     }
+    // Fades run on real time, so a paused game's music still fades when a scene changes.
+    const double now = engine.clock().realtimeSinceStartup();
+    const float elapsed = lastRealTime_ < 0.0 ? 0.0f : static_cast<float>(now - lastRealTime_);
+    lastRealTime_ = now;
+    music_.sync(music, elapsed, musicVolume_, [&](const std::string& clip) { return ensureClip(clip, scene); });
+
     if (const Camera* listener = Camera::main(scene))
         device_.setListener(listener->transform().position(), listener->transform().rotation());
     device_.setMasterGain(suspended_ ? 0.0f : engine.listenerVolume());

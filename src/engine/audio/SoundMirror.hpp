@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/AudioDevice.hpp"
+#include "engine/audio/MusicMixer.hpp"
 
 #include <cstdint>
 #include <set>
@@ -20,6 +21,7 @@ namespace engine::audio {
 // volume, loop and place, starts when the component is played (its play count
 // moves), stops when it is stopped, and plays the one-shots asked for in the frame.
 // The listener is the main camera and the master gain the engine's listener volume.
+// Music sources go to the music mixer instead, which carries the tune across scenes.
 class SoundMirror {
   public:
     // What the mirror has asked of the device so far, for the log and tests.
@@ -29,7 +31,7 @@ class SoundMirror {
         std::uint64_t oneShots = 0; // one-shots played
     };
 
-    explicit SoundMirror(AudioDevice& device) : device_(device) {}
+    explicit SoundMirror(AudioDevice& device) : device_(device), music_(device) {}
     ~SoundMirror();
     SoundMirror(const SoundMirror&) = delete;
     SoundMirror& operator=(const SoundMirror&) = delete;
@@ -37,16 +39,18 @@ class SoundMirror {
     // Once per drawn frame, after the components have run. A source whose object is
     // to be destroyed at the frame's end stops now, as players' engines do.
     void sync(Scene& scene);
-    // Every voice stops and every device source goes; a new scene does this by itself.
+    // Every voice but the music's stops and every device source goes; a new scene does
+    // this by itself.
     void forgetSources();
     // A suspended game is silent; the master gain comes back with the next sync.
     void setSuspended(bool suspended);
-    // The player's volumes (0..1): music clips play at `music` times their own volume,
+    // The player's volumes (0..1): music sources play at `music` times their own volume,
     // every other sound at `effects`; the game's own volumes are left as they are.
     void setVolumes(float music, float effects);
 
     // The device source that mirrors a component, 0 when it has none.
     SourceId sourceOf(const AudioSource& source) const;
+    const MusicMixer& music() const { return music_; }
     const Counts& counts() const { return counts_; }
 
   private:
@@ -60,11 +64,12 @@ class SoundMirror {
     };
 
     void follow(const AudioSource& source, Mirror& mirror, std::uint64_t frame, Scene& scene);
-    float volumeOf(std::string_view clip) const;
     // Loads a catalog sound into the device the first time it is needed.
     bool ensureClip(const std::string& name, Scene& scene);
 
     AudioDevice& device_;
+    MusicMixer music_;
+    double lastRealTime_ = -1.0; // the clock's real time at the last sync; -1 before the first
     std::unordered_map<const AudioSource*, Mirror> mirrors_;
     std::set<std::string, std::less<>> missingClips_; // reported once each
     bool suspended_ = false;

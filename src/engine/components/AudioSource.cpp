@@ -16,6 +16,7 @@ void AudioSource::describe(Schema<AudioSource>& s) {
         .field("playOnAwake", &AudioSource::playOnAwake)
         .field("spatialBlend", &AudioSource::spatialBlend)
         .field("maxDistance", &AudioSource::maxDistance)
+        .field("music", &AudioSource::music)
         .operation("play", &AudioSource::play)
         .operation("stop", &AudioSource::stop);
 }

@@ -18,6 +18,7 @@ public:
     bool playOnAwake = true; // play when switched on (and when created switched on)
     float spatialBlend = 0.0f; // 0: heard the same everywhere, 1: fades with distance
     float maxDistance = 50.0f; // metres at which a 3D sound has faded out (linear roll-off)
+    bool music = false;        // the scene's music: under the player's music volume, carried across scene loads
 
     // Starts the clip from the beginning (a source that is switched off does not play).
     void play();

@@ -3,6 +3,7 @@
 #include "engine/audio/SoundMirror.hpp"
 
 #include "../core/TestEngine.hpp"
+#include "engine/assets/Catalog.hpp"
 #include "engine/components/AudioSource.hpp"
 
 #include <gtest/gtest.h>
@@ -22,6 +23,7 @@ class Mirroring : public FramePresenter {
 struct VolumeRow {
     const char* name;
     const char* clip;
+    bool isMusic;       // a music source, else an effect
     float sourceVolume; // the game's own volume of the source
     float music;        // the player's volumes
     float effects;
@@ -29,11 +31,12 @@ struct VolumeRow {
 };
 
 const VolumeRow kRows[] = {
-    {"music_at_the_music_volume", "music", 0.8f, 0.5f, 1.0f, 0.4f},
-    {"an_effect_at_the_effects_volume", "engine", 1.0f, 0.5f, 0.25f, 0.25f},
-    {"effects_silenced_leave_music", "music", 1.0f, 0.7f, 0.0f, 0.7f},
-    {"music_silenced_leave_effects", "horn", 0.6f, 0.0f, 1.0f, 0.6f},
-    {"out_of_range_is_held_to_full", "horn", 1.0f, 1.0f, 3.0f, 1.0f},
+    {"music_at_the_music_volume", "music", true, 0.8f, 0.5f, 1.0f, 0.4f},
+    {"an_effect_at_the_effects_volume", "engine", false, 1.0f, 0.5f, 0.25f, 0.25f},
+    {"effects_silenced_leave_music", "music", true, 1.0f, 0.7f, 0.0f, 0.7f},
+    {"music_silenced_leave_effects", "horn", false, 0.6f, 0.0f, 1.0f, 0.6f},
+    {"out_of_range_is_held_to_full", "horn", false, 1.0f, 1.0f, 3.0f, 1.0f},
+    {"a_music_clip_as_an_effect", "music", false, 1.0f, 0.0f, 0.5f, 0.5f}, // the source says, not the clip
 };
 
 class SoundVolumes : public ::testing::TestWithParam<VolumeRow> {};
@@ -45,16 +48,25 @@ TEST_P(SoundVolumes, MultiplyTheSourcesOwnVolumeByItsKind) {
     Mirroring presenter{mirror};
     engine::testing::TestEngine t;
     t.engine.setPresenter(&presenter);
+    t.engine.assets().add(assets::Makers<assets::Sound>{{row.clip, [] {
+        assets::Sound quiet;
+        quiet.sampleRate = 8000;
+        quiet.samples.assign(8000, 1000);
+        return quiet;
+    }}});
     AudioSource* source = nullptr;
     t.load([&](Scene& s) {
         source = &s.createObject("speaker").addComponent<AudioSource>();
         source->clip.name = row.clip;
         source->volume = row.sourceVolume;
+        source->loop = true;
+        source->music = row.isMusic;
     });
     mirror.setVolumes(row.music, row.effects);
-    t.frames(1);
-    ASSERT_NE(mirror.sourceOf(*source), 0u);
-    EXPECT_FLOAT_EQ(device.settings(mirror.sourceOf(*source)).gain, row.gain);
+    t.seconds(MusicMixer::kCrossFadeSeconds + 0.1); // music is at full level once it has faded in
+    const SourceId played = row.isMusic ? mirror.music().current() : mirror.sourceOf(*source);
+    ASSERT_NE(played, 0u);
+    EXPECT_FLOAT_EQ(device.settings(played).gain, row.gain);
     EXPECT_FLOAT_EQ(source->volume, row.sourceVolume); // the game's state stays as the game set it
 }
 
