@@ -107,6 +107,10 @@ int main(int argc, char** argv) {
     runtime.log().setCapacity(kLogCap);
     engine::Engine& engine = runtime.engine();
     reliability::SoakPlayer player(seed, engine.screenWidth(), engine.screenHeight());
+    // The catalog makes each sound the first time it is asked for; a scene's tune (a megabyte or
+    // more) first met late in the run is not growth, so every sound is made before the run.
+    for (const std::string& name : engine.assets().soundNames())
+        engine.assets().sound(name);
 
     const auto load = [&](const char* why) {
         const engine::Status loaded = engine.loadSceneNow(scene);
