@@ -25,5 +25,7 @@ void addExcavatorClips(Makers<Clip>& out);
 void addWheelMeshes(Makers<Mesh>& out);
 void addCarMeshes(Makers<Mesh>& out);
 void addVanMeshes(Makers<Mesh>& out);
+void addPersonMeshes(Makers<Mesh>& out);
+void addHorseMeshes(Makers<Mesh>& out);
 
 } // namespace content

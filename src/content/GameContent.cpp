@@ -21,6 +21,8 @@ void addGameContent(Catalog& catalog) {
     catalog.add(addWheelMeshes);
     catalog.add(addCarMeshes);
     catalog.add(addVanMeshes);
+    catalog.add(addPersonMeshes);
+    catalog.add(addHorseMeshes);
 }
 
 } // namespace content

@@ -9,8 +9,11 @@ namespace {
 
 // Models the scenes ask for by name.
 const char* const needed[] = {
-    "wheel/car",        "wheel/van",       "wheel/traffic",   "wheel/truck", "wheel/aircraft",
-    "car/traffic/blue", "car/family/blue", "car/ordered/red", "van/pizza",
+    "wheel/car",  "wheel/van",      "wheel/traffic", "wheel/truck", "wheel/aircraft",  "car/traffic",
+    "car/family", "car/ordered",    "van/pizza",     "person/hips", "person/torso",    "person/head",
+    "person/arm", "person/forearm", "person/leg",    "person/shin", "person/hair/cap", "person/hair/chef",
+    "horse/body", "horse/neck",     "horse/mane",    "horse/head",  "horse/leg/front", "horse/leg/hind",
+    "horse/shin", "horse/tail",
 };
 
 TEST(MeshCatalog, HoldsEveryModelTheScenesAskFor) {

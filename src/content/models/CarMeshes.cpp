@@ -96,25 +96,13 @@ constexpr Saloon family{4.4f, 1.85f, 0.32f, 1.08f, 1.72f,  1.5f,  -1.5f,
 constexpr Saloon ordered{4.2f,  1.75f, 0.36f, 0.98f, 1.56f, 1.35f, -1.3f,
                          0.34f, 0.34f, 0.8f,  0.05f, -0.9f, -1.35f};
 
-struct Paint {
-    const char* name;     // the model's name after its family
-    const char* material; // the material of the paintwork
-};
-
-constexpr Paint paints[] = {
-    {"blue", "body_blue"},   {"lightblue", "body_lightblue"}, {"darkblue", "body_darkblue"},
-    {"red", "body_red"},     {"yellow", "body_yellow"},       {"purple", "body_purple"},
-    {"white", "body_white"},
-};
-
 } // namespace
 
+// The paintwork is the tinted "paint" material: one model serves every colour a scene gives its car.
 void addCarMeshes(Makers<Mesh>& out) {
-    for (const Paint& p : paints) {
-        out.emplace_back(std::string("car/traffic/") + p.name, [p] { return saloon(traffic, p.material); });
-        out.emplace_back(std::string("car/family/") + p.name, [p] { return saloon(family, p.material); });
-        out.emplace_back(std::string("car/ordered/") + p.name, [p] { return saloon(ordered, p.material); });
-    }
+    out.emplace_back("car/traffic", [] { return saloon(traffic, "paint"); });
+    out.emplace_back("car/family", [] { return saloon(family, "paint"); });
+    out.emplace_back("car/ordered", [] { return saloon(ordered, "paint"); });
 }
 
 } // namespace content

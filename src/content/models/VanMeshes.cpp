@@ -10,8 +10,8 @@ namespace {
 using namespace modelling;
 using namespace models;
 
-// The pizza van: a cab in front of a tall box whose sides carry the shop's livery and whose roof carries
-// its sign. 4.5 m long, 1.9 m wide, on 0.38 m wheels 1.5 m either side of the middle.
+// The pizza van: a cab in the tinted paint in front of a tall box whose sides carry the shop's livery and
+// whose roof carries its sign. 4.5 m long, 1.9 m wide, on 0.38 m wheels 1.5 m either side of the middle.
 Mesh pizzaVan() {
     constexpr float w = 1.9f, rear = -2.25f, front = 2.25f, joint = 0.75f;
     constexpr float axle = 0.4f, arch = 0.45f, sill = 0.36f;
@@ -31,7 +31,7 @@ Mesh pizzaVan() {
                                             {{front - 0.15f, belt - 0.04f}, 0.15f},
                                             {{front - 0.35f, belt}, 0.04f},
                                             {{joint - 0.05f, belt}, 0}}),
-                            w - 0.04f, 0.05f, "body_red", 30));
+                            w - 0.04f, 0.05f, "paint", 30));
     const float screenFoot = front - 0.4f, screenTop = 1.5f, roofBack = joint - 0.02f;
     const Profile house = rounded({{{roofBack, belt - 0.02f}, 0},
                                    {{screenFoot, belt - 0.02f}, 0},
@@ -41,16 +41,16 @@ Mesh pizzaVan() {
     const float houseWidth = w - 0.1f, tumble = 0.05f;
     model.add(glasshouse(house, houseWidth, belt, cabRoof, tumble, "glass"));
     const float top = houseWidth * (1 - tumble) + 0.02f;
-    model.add(box({top, 0.06f, screenFoot - roofBack}, 0.02f, "body_red")
+    model.add(box({top, 0.06f, screenFoot - roofBack}, 0.02f, "paint")
                   .translate({0, cabRoof + 0.01f, 0.5f * (screenTop + roofBack) - 0.02f}));
     const auto sideX = [&](float y) {
         return 0.5f * houseWidth * (1 - tumble * (y - belt) / (cabRoof - belt)) + 0.01f;
     };
     for (const float side : {-1.0f, 1.0f}) {
         model.add(beam({side * sideX(belt), belt, screenFoot + 0.02f},
-                       {side * sideX(cabRoof), cabRoof, screenTop}, {0.08f, 0.05f}, 0, "body_red"));
+                       {side * sideX(cabRoof), cabRoof, screenTop}, {0.08f, 0.05f}, 0, "paint"));
         model.add(beam({side * sideX(belt), belt, 1.05f}, {side * sideX(cabRoof), cabRoof, 1.05f},
-                       {0.1f, 0.05f}, 0, "body_red"));
+                       {0.1f, 0.05f}, 0, "paint"));
         model.add(box({0.06f, 0.22f, 0.14f}, 0.02f, "plastic_black")
                       .translate({side * (0.5f * w + 0.07f), belt + 0.12f, screenFoot - 0.05f}));
         model.add(lampBox({side * 0.62f, 0.78f, front + 0.01f}, {0.36f, 0.16f, 0.06f}, "headlight"));
