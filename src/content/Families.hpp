@@ -27,5 +27,9 @@ void addCarMeshes(Makers<Mesh>& out);
 void addVanMeshes(Makers<Mesh>& out);
 void addPersonMeshes(Makers<Mesh>& out);
 void addHorseMeshes(Makers<Mesh>& out);
+void addExcavatorMeshes(Makers<Mesh>& out);
+void addTruckMeshes(Makers<Mesh>& out);
+void addPlaneMeshes(Makers<Mesh>& out);
+void addPropMeshes(Makers<Mesh>& out);
 
 } // namespace content

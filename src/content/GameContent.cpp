@@ -23,6 +23,10 @@ void addGameContent(Catalog& catalog) {
     catalog.add(addVanMeshes);
     catalog.add(addPersonMeshes);
     catalog.add(addHorseMeshes);
+    catalog.add(addExcavatorMeshes);
+    catalog.add(addTruckMeshes);
+    catalog.add(addPlaneMeshes);
+    catalog.add(addPropMeshes);
 }
 
 } // namespace content

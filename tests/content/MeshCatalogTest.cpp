@@ -1,8 +1,10 @@
 #include "GameCatalog.hpp"
+#include "content/Rigs.hpp"
 
 #include <algorithm>
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
+#include <span>
 
 namespace content {
 namespace {
@@ -56,6 +58,45 @@ TEST(MeshCatalog, EveryModelIsWellFormed) {
         }
         EXPECT_GE(m.triangleCount(), 12u);
         EXPECT_LE(m.triangleCount(), 6000u);
+    }
+}
+
+// The parts of rigged figures are made in the frame of the joint that carries them: each must fill about
+// the box the rig gives that limb (arms and booms carry rams and bulges beside it), or the clips would
+// swing it about the wrong point.
+TEST(MeshCatalog, RiggedPartsSitInTheirJointsFrames) {
+    struct Part {
+        const char* mesh;
+        std::span<const rig::Joint> joints;
+        std::string_view path;
+    };
+    namespace hu = rig::humanoid;
+    namespace ho = rig::horse;
+    namespace ex = rig::excavator;
+    const Part parts[] = {
+        {"person/hips", hu::joints, hu::hips},        {"person/torso", hu::joints, hu::torso},
+        {"person/head", hu::joints, hu::head},        {"person/arm", hu::joints, hu::armL},
+        {"person/forearm", hu::joints, hu::forearmL}, {"person/leg", hu::joints, hu::legL},
+        {"person/shin", hu::joints, hu::shinL},       {"horse/body", ho::joints, ho::body},
+        {"horse/neck", ho::joints, ho::neck},         {"horse/head", ho::joints, ho::head},
+        {"horse/leg/front", ho::joints, ho::legFL},   {"horse/leg/hind", ho::joints, ho::legBL},
+        {"horse/shin", ho::joints, ho::shinFL},       {"horse/tail", ho::joints, ho::tail},
+        {"excavator/boom", ex::joints, ex::boom},     {"excavator/stick", ex::joints, ex::stick},
+        {"excavator/bucket", ex::joints, ex::bucket},
+    };
+    for (const Part& p : parts) {
+        SCOPED_TRACE(p.mesh);
+        const auto joint = std::find_if(p.joints.begin(), p.joints.end(),
+                                        [&](const rig::Joint& j) { return j.path == p.path; });
+        ASSERT_NE(joint, p.joints.end());
+        const Mesh& m = *testing::gameCatalog().mesh(p.mesh);
+        const glm::vec3 centre = 0.5f * (m.boundsMin + m.boundsMax), size = m.boundsMax - m.boundsMin;
+        const float reach = 0.35f * std::max({joint->size.x, joint->size.y, joint->size.z});
+        for (int axis = 0; axis < 3; ++axis) {
+            EXPECT_NEAR(centre[axis], joint->centre[axis], reach) << "axis " << axis;
+            EXPECT_GT(size[axis], 0.5f * joint->size[axis]) << "axis " << axis;
+            EXPECT_LT(size[axis], 2.2f * joint->size[axis]) << "axis " << axis;
+        }
     }
 }
 

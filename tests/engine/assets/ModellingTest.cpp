@@ -108,6 +108,13 @@ const SolidCase solids[] = {
                         "m");
      },
      2.95f, 0.03f},
+    // Arcs that use up a whole edge meet in one point, which must not become an edge of no length.
+    {"a stadium whose arcs meet",
+     [] {
+         return extrude(rounded({{{-1, 0}, 0.4f}, {{1, 0}, 0.4f}, {{1, 0.8f}, 0.4f}, {{-1, 0.8f}, 0.4f}}, 5),
+                        0.6f, 0.04f, "m");
+     },
+     0.87f, 0.01f},
     {"a mirrored box",
      [] {
          return mirrored(box({1, 1, 1}, 0.05f, "m").translate({1, 0, 0}), 0);

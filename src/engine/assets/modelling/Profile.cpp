@@ -75,8 +75,18 @@ Profile inset(const Profile& outline, float distance) {
     Profile out;
     out.reserve(n);
     for (std::size_t i = 0; i < n; ++i) {
-        const glm::vec2 prev = outline[(i + n - 1) % n], here = outline[i], next = outline[(i + 1) % n];
-        const glm::vec2 e1 = glm::normalize(here - prev), e2 = glm::normalize(next - here);
+        // The nearest corners either side that are not on top of this one give the edges' directions.
+        const glm::vec2 here = outline[i];
+        std::size_t back = (i + n - 1) % n, ahead = (i + 1) % n;
+        while (back != i && outline[back] == here)
+            back = (back + n - 1) % n;
+        while (ahead != i && outline[ahead] == here)
+            ahead = (ahead + 1) % n;
+        if (back == i || ahead == i) {
+            out.push_back(here);
+            continue;
+        }
+        const glm::vec2 e1 = glm::normalize(here - outline[back]), e2 = glm::normalize(outline[ahead] - here);
         const glm::vec2 n1(-e1.y, e1.x), n2(-e2.y, e2.x); // inward for a counter-clockwise outline
         // The miter grows without bound at a hairpin; four times the distance keeps it tame.
         const float along = std::min(1.0f / std::max(1.0f + glm::dot(n1, n2), 1e-6f), 8.0f);
