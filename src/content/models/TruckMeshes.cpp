@@ -66,99 +66,132 @@ void chassis(Model& m, float rear, float front, float top, float width, const st
     }
 }
 
-// The tipping dumper of the excavator mission: its ground is 1 m below its body's origin.
-Mesh dumper() {
+// The excavator mission's dumper, in the parts a crash takes apart: chassis, cab and bed. Its ground is
+// 1 m below its body's origin.
+constexpr OcclusionSettings kTruckShade{.radius = 0.5f, .ground = 0.0f, .strength = 0.8f};
+
+Mesh dumperChassis() {
     Model m;
     chassis(m, -3.2f, 3.1f, 0.95f, 2.3f, {{2.2f, 0.5f, 0.55f}, {-2.1f, 0.5f, 0.55f}});
-    cab(m, 1.3f, 3.1f, 0.95f, 2.55f, 2.3f);
-    // The bed: floor, sides, tailgate and a headboard with a guard over the cab.
-    const float floor = 1.1f, top = 2.0f, rear = -3.2f, front = 0.6f, w = 2.4f;
-    m.add(box({w, 0.12f, front - rear}, 0.03f, "paint").translate({0, floor - 0.06f, 0.5f * (front + rear)}));
-    for (const float side : {-1.0f, 1.0f})
-        m.add(box({0.08f, top - floor, front - rear}, 0.02f, "paint")
-                  .translate({side * 0.5f * (w - 0.08f), 0.5f * (floor + top), 0.5f * (front + rear)}));
-    m.add(box({w, top - floor, 0.08f}, 0.02f, "paint").translate({0, 0.5f * (floor + top), rear + 0.04f}));
-    m.add(box({w, top - floor + 0.4f, 0.1f}, 0.02f, "paint")
-              .translate({0, 0.5f * (floor + top + 0.4f), front - 0.05f}));
-    m.add(box({w, 0.08f, 0.9f}, 0.02f, "paint").translate({0, top + 0.38f, front + 0.4f}));
-    // Ribs down the sides.
-    for (const float side : {-1.0f, 1.0f})
-        for (float z = rear + 0.5f; z < front; z += 0.9f)
-            m.add(box({0.06f, top - floor, 0.1f}, 0, "paint")
-                      .translate({side * 0.5f * w, 0.5f * (floor + top), z}));
-    m.add(lathe({{0.06f, 2.4f}, {0.06f, 3.0f}}, "metal_dark", {.segments = 8, .crease = 40, .caps = true})
-              .translate({0.9f, 0, 1.25f}));
-    return m.build({.radius = 0.5f, .ground = 0.0f, .strength = 0.8f});
+    return m.build(kTruckShade);
 }
 
-// A lorry with a horse box behind its cab; `open` leaves the box's back open over a lowered ramp.
+Mesh dumperCab() {
+    Model m;
+    cab(m, 1.3f, 3.1f, 0.95f, 2.55f, 2.3f);
+    m.add(lathe({{0.06f, 2.4f}, {0.06f, 3.0f}}, "metal_dark", {.segments = 8, .crease = 40, .caps = true})
+              .translate({0.9f, 0, 1.25f}));
+    return m.build(kTruckShade);
+}
+
+// The bed: floor, ribbed sides, tailgate and a headboard with a guard over the cab.
+Mesh dumperBed() {
+    Model m;
+    const float floor = 1.1f, top = 2.0f, rear = -3.2f, front = 0.6f, w = 2.4f;
+    m.add(box({w, 0.12f, front - rear}, 0.03f, "paint").translate({0, floor - 0.06f, 0.5f * (front + rear)}));
+    for (const float side : {-1.0f, 1.0f}) {
+        m.add(box({0.08f, top - floor, front - rear}, 0.02f, "paint")
+                  .translate({side * 0.5f * (w - 0.08f), 0.5f * (floor + top), 0.5f * (front + rear)}));
+        for (float z = rear + 0.5f; z < front; z += 0.9f)
+            m.add(box({0.06f, top - floor, 0.1f}, 0, "paint").translate({side * 0.5f * w, 0.5f * (floor + top), z}));
+    }
+    m.add(box({w, top - floor, 0.08f}, 0.02f, "paint").translate({0, 0.5f * (floor + top), rear + 0.04f}));
+    m.add(box({w, top - floor + 0.4f, 0.1f}, 0.02f, "paint").translate({0, 0.5f * (floor + top + 0.4f), front - 0.05f}));
+    m.add(box({w, 0.08f, 0.9f}, 0.02f, "paint").translate({0, top + 0.38f, front + 0.4f}));
+    return m.build(kTruckShade);
+}
+
+// A lorry with a horse box behind its cab.
 struct Lorry {
     float rear, front; // z of the box's back and the cab's face
     float boxFront;    // z where the box meets the cab
     float boxTop;      // height of the box's roof
     std::vector<Arch> axles;
-    bool open;
 };
 
-Mesh lorry(const Lorry& l) {
-    Model m;
-    const float w = 2.4f, floor = 0.95f;
-    chassis(m, l.rear, l.front, floor, 2.3f, l.axles);
-    cab(m, l.boxFront + 0.1f, l.front, floor, floor + 1.95f, 2.3f);
-    if (l.open) {
-        const float wall = 0.1f, length = l.boxFront - l.rear;
-        for (const float side : {-1.0f, 1.0f})
-            m.add(box({wall, l.boxTop - floor, length}, 0.02f, "horsebox")
-                      .translate(
-                          {side * 0.5f * (w - wall), 0.5f * (l.boxTop + floor), l.rear + 0.5f * length}));
-        m.add(box({w, l.boxTop - floor, wall}, 0.02f, "horsebox")
-                  .translate({0, 0.5f * (l.boxTop + floor), l.boxFront - 0.5f * wall}));
-        m.add(box({w + 0.1f, 0.1f, length + 0.2f}, 0.03f, "paint")
-                  .translate({0, l.boxTop + 0.05f, l.rear + 0.5f * length}));
-        m.add(
-            box({w - 0.1f, 0.06f, length}, 0, "wood").translate({0, floor + 0.03f, l.rear + 0.5f * length}));
-        // The ramp down to the ground, with its side rails.
-        const V top{0, floor + 0.03f, l.rear}, foot{0, 0.02f, l.rear - 2.1f};
-        m.add(beam(top, foot, {2.2f, 0.08f}, 0.01f, "wood"));
-        for (const float side : {-1.0f, 1.0f})
-            m.add(beam(top + V(side * 1.08f, 0.15f, 0), foot + V(side * 1.08f, 0.15f, 0), {0.06f, 0.2f}, 0,
-                       "paint"));
-    } else {
-        m.add(extrudeAcross(rounded({{{l.rear, floor}, 0.05f},
-                                     {{l.boxFront, floor}, 0.05f},
-                                     {{l.boxFront, l.boxTop}, 0.1f},
-                                     {{l.rear, l.boxTop}, 0.1f}},
-                                    2),
-                            w, 0.06f, "horsebox", 30));
-        m.add(box({w + 0.1f, 0.12f, l.boxFront - l.rear + 0.2f}, 0.03f, "paint")
-                  .translate({0, l.boxTop + 0.05f, 0.5f * (l.rear + l.boxFront)}));
-        m.add(box({0.04f, l.boxTop - floor - 0.3f, 0.04f}, 0, "plastic_black")
-                  .translate({0, 0.5f * (l.boxTop + floor), l.rear - 0.005f}));
-    }
-    // Little windows high in the box's sides for the horses.
+// Little windows high in the box's sides for the horses.
+void horseWindows(Model& m, const Lorry& l, float w) {
     for (const float side : {-1.0f, 1.0f})
         for (int k = 0; k < 3; ++k)
             m.add(box({0.04f, 0.3f, 0.6f}, 0, "glass")
                       .translate({side * (0.5f * w + 0.005f), l.boxTop - 0.45f,
                                   l.boxFront - 0.8f - 1.2f * static_cast<float>(k)}));
-    return m.build({.radius = 0.5f, .ground = 0.0f, .strength = 0.8f});
+}
+
+constexpr float kLorryWidth = 2.4f, kLorryFloor = 0.95f;
+
+// The drivable horse lorry's parts, as a crash takes them apart: chassis, cab, box and its roof.
+const Lorry kDrivable{-3.5f, 3.45f, 1.05f, 3.15f, {{2.3f, 0.5f, 0.56f}, {-2.3f, 0.5f, 0.56f}}};
+
+Mesh lorryChassis() {
+    Model m;
+    chassis(m, kDrivable.rear, kDrivable.front, kLorryFloor, 2.3f, kDrivable.axles);
+    return m.build(kTruckShade);
+}
+
+Mesh lorryCab() {
+    Model m;
+    cab(m, kDrivable.boxFront + 0.1f, kDrivable.front, kLorryFloor, kLorryFloor + 1.95f, 2.3f);
+    return m.build(kTruckShade);
+}
+
+Mesh lorryBox() {
+    const Lorry& l = kDrivable;
+    Model m;
+    m.add(extrudeAcross(rounded({{{l.rear, kLorryFloor}, 0.05f},
+                                 {{l.boxFront, kLorryFloor}, 0.05f},
+                                 {{l.boxFront, l.boxTop}, 0.1f},
+                                 {{l.rear, l.boxTop}, 0.1f}},
+                                2),
+                        kLorryWidth, 0.06f, "horsebox", 30));
+    m.add(box({0.04f, l.boxTop - kLorryFloor - 0.3f, 0.04f}, 0, "plastic_black")
+              .translate({0, 0.5f * (l.boxTop + kLorryFloor), l.rear - 0.005f}));
+    horseWindows(m, l, kLorryWidth);
+    return m.build(kTruckShade);
+}
+
+Mesh lorryRoof() {
+    const Lorry& l = kDrivable;
+    return Model()
+        .add(box({kLorryWidth + 0.1f, 0.12f, l.boxFront - l.rear + 0.2f}, 0.03f, "paint")
+                 .translate({0, l.boxTop + 0.05f, 0.5f * (l.rear + l.boxFront)}))
+        .build(kTruckShade);
+}
+
+// The standing lorry the horses walk into: its box open at the back over a lowered ramp, all one model.
+Mesh openLorry() {
+    const Lorry l{-4.5f, 4.55f, 2.35f, 3.2f, {{3.0f, 0.5f, 0.56f}, {-1.6f, 0.5f, 0.56f}, {-3.0f, 0.5f, 0.56f}}};
+    const float w = kLorryWidth, floor = kLorryFloor;
+    Model m;
+    chassis(m, l.rear, l.front, floor, 2.3f, l.axles);
+    cab(m, l.boxFront + 0.1f, l.front, floor, floor + 1.95f, 2.3f);
+    const float wall = 0.1f, length = l.boxFront - l.rear;
+    for (const float side : {-1.0f, 1.0f})
+        m.add(box({wall, l.boxTop - floor, length}, 0.02f, "horsebox")
+                  .translate({side * 0.5f * (w - wall), 0.5f * (l.boxTop + floor), l.rear + 0.5f * length}));
+    m.add(box({w, l.boxTop - floor, wall}, 0.02f, "horsebox").translate({0, 0.5f * (l.boxTop + floor), l.boxFront - 0.5f * wall}));
+    m.add(box({w + 0.1f, 0.1f, length + 0.2f}, 0.03f, "paint").translate({0, l.boxTop + 0.05f, l.rear + 0.5f * length}));
+    m.add(box({w - 0.1f, 0.06f, length}, 0, "wood").translate({0, floor + 0.03f, l.rear + 0.5f * length}));
+    // The ramp down to the ground, with its side rails.
+    const V top{0, floor + 0.03f, l.rear}, foot{0, 0.02f, l.rear - 2.1f};
+    m.add(beam(top, foot, {2.2f, 0.08f}, 0.01f, "wood"));
+    for (const float side : {-1.0f, 1.0f})
+        m.add(beam(top + V(side * 1.08f, 0.15f, 0), foot + V(side * 1.08f, 0.15f, 0), {0.06f, 0.2f}, 0, "paint"));
+    horseWindows(m, l, w);
+    return m.build(kTruckShade);
 }
 
 } // namespace
 
 void addTruckMeshes(Makers<Mesh>& out) {
-    out.emplace_back("truck/dumper", dumper);
-    out.emplace_back("truck/horsebox", [] {
-        return lorry({-3.5f, 3.45f, 1.05f, 3.15f, {{2.3f, 0.5f, 0.56f}, {-2.3f, 0.5f, 0.56f}}, false});
-    });
-    out.emplace_back("truck/horsebox/open", [] {
-        return lorry({-4.5f,
-                      4.55f,
-                      2.35f,
-                      3.2f,
-                      {{3.0f, 0.5f, 0.56f}, {-1.6f, 0.5f, 0.56f}, {-3.0f, 0.5f, 0.56f}},
-                      true});
-    });
+    out.emplace_back("truck/dumper/chassis", dumperChassis);
+    out.emplace_back("truck/dumper/cab", dumperCab);
+    out.emplace_back("truck/dumper/bed", dumperBed);
+    out.emplace_back("truck/horsebox/chassis", lorryChassis);
+    out.emplace_back("truck/horsebox/cab", lorryCab);
+    out.emplace_back("truck/horsebox/box", lorryBox);
+    out.emplace_back("truck/horsebox/roof", lorryRoof);
+    out.emplace_back("truck/horsebox/open", openLorry);
 }
 
 } // namespace content
