@@ -1,7 +1,7 @@
 #include "content/Families.hpp"
+#include "content/models/VehicleParts.hpp"
 #include "engine/assets/modelling/Model.hpp"
 #include "engine/assets/modelling/Shapes.hpp"
-#include "content/models/VehicleParts.hpp"
 
 #include <vector>
 
@@ -93,10 +93,12 @@ Mesh dumperBed() {
         m.add(box({0.08f, top - floor, front - rear}, 0.02f, "paint")
                   .translate({side * 0.5f * (w - 0.08f), 0.5f * (floor + top), 0.5f * (front + rear)}));
         for (float z = rear + 0.5f; z < front; z += 0.9f)
-            m.add(box({0.06f, top - floor, 0.1f}, 0, "paint").translate({side * 0.5f * w, 0.5f * (floor + top), z}));
+            m.add(box({0.06f, top - floor, 0.1f}, 0, "paint")
+                      .translate({side * 0.5f * w, 0.5f * (floor + top), z}));
     }
     m.add(box({w, top - floor, 0.08f}, 0.02f, "paint").translate({0, 0.5f * (floor + top), rear + 0.04f}));
-    m.add(box({w, top - floor + 0.4f, 0.1f}, 0.02f, "paint").translate({0, 0.5f * (floor + top + 0.4f), front - 0.05f}));
+    m.add(box({w, top - floor + 0.4f, 0.1f}, 0.02f, "paint")
+              .translate({0, 0.5f * (floor + top + 0.4f), front - 0.05f}));
     m.add(box({w, 0.08f, 0.9f}, 0.02f, "paint").translate({0, top + 0.38f, front + 0.4f}));
     return m.build(kTruckShade);
 }
@@ -160,7 +162,8 @@ Mesh lorryRoof() {
 
 // The standing lorry the horses walk into: its box open at the back over a lowered ramp, all one model.
 Mesh openLorry() {
-    const Lorry l{-4.5f, 4.55f, 2.35f, 3.2f, {{3.0f, 0.5f, 0.56f}, {-1.6f, 0.5f, 0.56f}, {-3.0f, 0.5f, 0.56f}}};
+    const Lorry l{
+        -4.5f, 4.55f, 2.35f, 3.2f, {{3.0f, 0.5f, 0.56f}, {-1.6f, 0.5f, 0.56f}, {-3.0f, 0.5f, 0.56f}}};
     const float w = kLorryWidth, floor = kLorryFloor;
     Model m;
     chassis(m, l.rear, l.front, floor, 2.3f, l.axles);
@@ -169,14 +172,17 @@ Mesh openLorry() {
     for (const float side : {-1.0f, 1.0f})
         m.add(box({wall, l.boxTop - floor, length}, 0.02f, "horsebox")
                   .translate({side * 0.5f * (w - wall), 0.5f * (l.boxTop + floor), l.rear + 0.5f * length}));
-    m.add(box({w, l.boxTop - floor, wall}, 0.02f, "horsebox").translate({0, 0.5f * (l.boxTop + floor), l.boxFront - 0.5f * wall}));
-    m.add(box({w + 0.1f, 0.1f, length + 0.2f}, 0.03f, "paint").translate({0, l.boxTop + 0.05f, l.rear + 0.5f * length}));
+    m.add(box({w, l.boxTop - floor, wall}, 0.02f, "horsebox")
+              .translate({0, 0.5f * (l.boxTop + floor), l.boxFront - 0.5f * wall}));
+    m.add(box({w + 0.1f, 0.1f, length + 0.2f}, 0.03f, "paint")
+              .translate({0, l.boxTop + 0.05f, l.rear + 0.5f * length}));
     m.add(box({w - 0.1f, 0.06f, length}, 0, "wood").translate({0, floor + 0.03f, l.rear + 0.5f * length}));
     // The ramp down to the ground, with its side rails.
     const V top{0, floor + 0.03f, l.rear}, foot{0, 0.02f, l.rear - 2.1f};
     m.add(beam(top, foot, {2.2f, 0.08f}, 0.01f, "wood"));
     for (const float side : {-1.0f, 1.0f})
-        m.add(beam(top + V(side * 1.08f, 0.15f, 0), foot + V(side * 1.08f, 0.15f, 0), {0.06f, 0.2f}, 0, "paint"));
+        m.add(beam(top + V(side * 1.08f, 0.15f, 0), foot + V(side * 1.08f, 0.15f, 0), {0.06f, 0.2f}, 0,
+                   "paint"));
     horseWindows(m, l, w);
     return m.build(kTruckShade);
 }

@@ -11,7 +11,7 @@ namespace engine::assets::modelling {
 
 namespace {
 
-constexpr int kRays = 16;
+constexpr int kRays = 12;
 constexpr int kMaxCells = 48; // along the longest side
 
 // Cosine-weighted directions around +z, spread on a golden-angle spiral: the same set for every vertex,
@@ -32,8 +32,8 @@ const std::array<glm::vec3, kRays>& hemisphere() {
 
 class Grid {
   public:
-    Grid(glm::vec3 lo, glm::vec3 hi, float cell) : lo_(lo), cell_(cell) {
-        size_ = glm::max(glm::ivec3(glm::ceil((hi - lo) / cell)), glm::ivec3(1));
+    Grid(glm::vec3 lo, glm::vec3 hi, float cell) : lo_(lo), cell_(cell), inverse_(1.0f / cell) {
+        size_ = glm::max(glm::ivec3(glm::ceil((hi - lo) * inverse_)), glm::ivec3(1));
         filled_.assign(static_cast<std::size_t>(size_.x) * static_cast<std::size_t>(size_.y) *
                            static_cast<std::size_t>(size_.z),
                        0);
@@ -41,37 +41,36 @@ class Grid {
     float cell() const { return cell_; }
 
     void mark(glm::vec3 p) {
-        if (const auto i = index(p)) filled_[*i] = 1;
+        const std::ptrdiff_t i = index(p);
+        if (i >= 0) filled_[static_cast<std::size_t>(i)] = 1;
     }
     bool filled(glm::vec3 p) const {
-        const auto i = index(p);
-        return i && filled_[*i];
+        const std::ptrdiff_t i = index(p);
+        return i >= 0 && filled_[static_cast<std::size_t>(i)];
     }
-    // Marks every cell a triangle passes through, by points spaced at most half a cell apart.
+    // Marks every cell a triangle passes through, by points spaced at most 0.7 of a cell apart.
     void markTriangle(glm::vec3 a, glm::vec3 b, glm::vec3 c) {
         const float longest = std::max({glm::length(b - a), glm::length(c - b), glm::length(a - c)});
-        const int steps = std::max(1, static_cast<int>(std::ceil(longest / (0.5f * cell_))));
+        const int steps = std::max(1, static_cast<int>(std::ceil(longest * inverse_ / 1.0f)));
+        const glm::vec3 ab = (b - a) / static_cast<float>(steps), ac = (c - a) / static_cast<float>(steps);
         for (int i = 0; i <= steps; ++i)
-            for (int j = 0; i + j <= steps; ++j) {
-                const float s = static_cast<float>(i) / static_cast<float>(steps);
-                const float t = static_cast<float>(j) / static_cast<float>(steps);
-                mark(a + s * (b - a) + t * (c - a));
-            }
+            for (int j = 0; i + j <= steps; ++j)
+                mark(a + static_cast<float>(i) * ab + static_cast<float>(j) * ac);
     }
 
   private:
-    std::optional<std::size_t> index(glm::vec3 p) const {
-        const glm::ivec3 c(glm::floor((p - lo_) / cell_));
-        if (glm::any(glm::lessThan(c, glm::ivec3(0))) || glm::any(glm::greaterThanEqual(c, size_)))
-            return std::nullopt;
-        return (static_cast<std::size_t>(c.z) * static_cast<std::size_t>(size_.y) +
-                static_cast<std::size_t>(c.y)) *
-                   static_cast<std::size_t>(size_.x) +
-               static_cast<std::size_t>(c.x);
+    // -1 outside the grid.
+    std::ptrdiff_t index(glm::vec3 p) const {
+        const glm::vec3 q = (p - lo_) * inverse_;
+        if (q.x < 0 || q.y < 0 || q.z < 0) return -1;
+        const int x = static_cast<int>(q.x), y = static_cast<int>(q.y), z = static_cast<int>(q.z);
+        if (x >= size_.x || y >= size_.y || z >= size_.z) return -1;
+        return (static_cast<std::ptrdiff_t>(z) * size_.y + y) * size_.x + x;
     }
 
     glm::vec3 lo_;
     float cell_;
+    float inverse_;
     glm::ivec3 size_;
     std::vector<unsigned char> filled_;
 };
@@ -95,7 +94,7 @@ void bakeOcclusion(Mesh& mesh, const OcclusionSettings& settings) {
                           mesh.vertices[mesh.indices[i + 2]].position);
 
     // Rays leave from a little off the surface, past the cells the surface itself fills.
-    const float start = 1.5f * cell, step = 0.5f * cell;
+    const float start = 1.5f * cell, step = 0.6f * cell;
     for (MeshVertex& v : mesh.vertices) {
         const glm::vec3 n = v.normal;
         const glm::vec3 side = std::abs(n.x) < 0.9f ? glm::vec3(1, 0, 0) : glm::vec3(0, 1, 0);
