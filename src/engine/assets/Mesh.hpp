@@ -19,7 +19,7 @@ struct MeshVertex {
 
 // A run of triangles drawn with one material of the scene's material table.
 struct MeshPart {
-    std::string material;     // material name, e.g. "body_red", "glass", "tyre"
+    std::string material;     // material name, e.g. "paint", "glass", "tyre"
     std::uint32_t firstIndex; // first entry of Mesh::indices
     std::uint32_t indexCount; // three per triangle
 
