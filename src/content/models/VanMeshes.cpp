@@ -73,7 +73,9 @@ Mesh pizzaVan() {
 
     // The roof sign on a low plinth.
     model.add(box({0.7f, 0.05f, 1.2f}, 0.02f, "plastic_black").translate({0, boxTop + 0.025f, -0.2f}));
-    model.add(box({0.9f, 0.4f, 1.4f}, 0.06f, "sign_pizza").translate({0, boxTop + 0.25f, -0.2f}));
+    // Pushed across so that its two broad faces, left and right, each carry the whole sign.
+    model.add(extrudeAcross(rectangle({1.4f, 0.4f}, 0.06f), 0.9f, 0.06f, "sign_pizza", 0)
+                  .translate({0, boxTop + 0.25f, -0.2f}));
     return model.build({.radius = 0.5f, .ground = 0.0f, .strength = 0.8f});
 }
 
