@@ -22,15 +22,16 @@ OcclusionSettings soft() {
 // The barrel from rump to breast, built along y and laid along z: a ring's radiusX is half the width,
 // radiusZ half the height, and its centre's second value lifts it (negated by the turn).
 Mesh body() {
-    Piece barrel = loft({{-0.97f, 0.0f, 0.0f, {0, -0.06f}},
-                         {-0.93f, 0.16f, 0.2f, {0, -0.06f}},
-                         {-0.82f, 0.28f, 0.3f, {0, -0.05f}},
-                         {-0.6f, 0.34f, 0.35f, {0, -0.04f}},
-                         {-0.25f, 0.33f, 0.34f, {0, 0.0f}},
-                         {0.2f, 0.32f, 0.34f, {0, 0.0f}},
-                         {0.55f, 0.28f, 0.33f, {0, -0.03f}},
-                         {0.78f, 0.22f, 0.3f, {0, 0.0f}},
-                         {0.9f, 0.13f, 0.2f, {0, 0.05f}},
+    // The hindquarters are drawn a little fuller than life, so the horse reads as a horse from behind.
+    Piece barrel = loft({{-0.98f, 0.0f, 0.0f, {0, -0.06f}},
+                         {-0.94f, 0.2f, 0.22f, {0, -0.06f}},
+                         {-0.84f, 0.33f, 0.31f, {0, -0.05f}},
+                         {-0.6f, 0.4f, 0.36f, {0, -0.04f}},
+                         {-0.3f, 0.37f, 0.35f, {0, 0.0f}},
+                         {0.2f, 0.35f, 0.35f, {0, 0.0f}},
+                         {0.55f, 0.31f, 0.34f, {0, -0.03f}},
+                         {0.78f, 0.24f, 0.3f, {0, 0.0f}},
+                         {0.9f, 0.14f, 0.2f, {0, 0.05f}},
                          {0.94f, 0.0f, 0.0f, {0, 0.05f}}},
                         "coat", kBody);
     barrel.rotate(90, {1, 0, 0});
@@ -84,12 +85,12 @@ Mesh head() {
 
 // An upper leg from the body down to the knee (front) or hock (hind), a little thicker behind.
 Mesh upperLeg(bool hind) {
-    const float t = hind ? 1.3f : 1.0f;
+    const float t = hind ? 1.35f : 1.1f;
     return Model()
-        .add(loft({{-0.58f, 0.06f, 0.07f},
-                   {-0.45f, 0.07f, 0.08f * t},
-                   {-0.15f, 0.095f * t, 0.13f * t, {0, hind ? -0.04f : 0.0f}},
-                   {0.15f, 0.12f * t, 0.16f * t, {0, hind ? -0.05f : 0.0f}}},
+        .add(loft({{-0.58f, 0.065f, 0.075f},
+                   {-0.45f, 0.075f * t, 0.085f * t},
+                   {-0.15f, 0.1f * t, 0.13f * t, {0, hind ? -0.04f : 0.0f}},
+                   {0.15f, 0.13f * t, 0.16f * t, {0, hind ? -0.05f : 0.0f}}},
                   "coat", kLimb))
         .build(soft());
 }
@@ -113,11 +114,11 @@ Mesh shin() {
 // The tail hanging from the dock, fuller towards the end.
 Mesh tail() {
     return Model()
-        .add(loft({{-0.72f, 0.0f, 0.0f, {0, -0.04f}},
-                   {-0.62f, 0.07f, 0.05f, {0, -0.03f}},
-                   {-0.35f, 0.08f, 0.06f, {0, -0.02f}},
-                   {-0.1f, 0.05f, 0.05f},
-                   {0.05f, 0.05f, 0.05f}},
+        .add(loft({{-0.74f, 0.0f, 0.0f, {0, -0.04f}},
+                   {-0.64f, 0.1f, 0.06f, {0, -0.03f}},
+                   {-0.35f, 0.11f, 0.07f, {0, -0.02f}},
+                   {-0.1f, 0.06f, 0.055f},
+                   {0.05f, 0.055f, 0.055f}},
                   "hair", kLimb))
         .build(soft());
 }
