@@ -63,8 +63,10 @@ Material entry(const std::string& name, const Json& j, const MaterialTable::Text
             if (textureExists && !textureExists(m.texture))
                 throw EntryError{"no texture named \"" + m.texture + "\" in the asset catalog"};
         } else if (key == "mapping") {
+            // Named for the lambda: clang cannot capture a structured binding.
+            const auto& named = value;
             const auto found = std::find_if(std::begin(kMappings), std::end(kMappings), [&](const auto& row) {
-                return value.is_string() && row.first == value.get<std::string>();
+                return named.is_string() && row.first == named.get<std::string>();
             });
             if (found == std::end(kMappings))
                 throw EntryError{"\"mapping\" is " + value.dump() + ", not \"uv\", \"metres\" or \"along\""};
