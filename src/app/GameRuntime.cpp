@@ -42,6 +42,7 @@ GameRuntime::GameRuntime(const RuntimeOptions& options)
     engine_.assets().setMaterials(loadMaterialTable(options.dataDir, engine_.assets()));
     engine_.setPlatform(options.platform);
     engine_.setScreenSize(options.screenWidth, options.screenHeight);
+    engine_.setPresenter(&headless_);
     engine_.setSceneSource(&scenes_);
     engine_.addSceneSetup([](engine::Scene& scene) { scene.addSystem(std::make_unique<engine::PhysicsSystem>(scene)); });
     engine_.addSceneSetup([](engine::Scene& scene) { scene.addSystem(std::make_unique<engine::UiSystem>(scene)); });
@@ -72,6 +73,10 @@ engine::ComponentRegistry GameRuntime::makeRegistry() {
     engine::ComponentRegistry registry;
     registerGameComponents(registry);
     return registry;
+}
+
+void GameRuntime::setPresenter(engine::FramePresenter* presenter) {
+    engine_.setPresenter(presenter ? presenter : &headless_);
 }
 
 void GameRuntime::restartApp() {

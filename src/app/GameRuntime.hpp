@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/HeadlessPresenter.hpp"
 #include "desktop/ControlBridge.hpp"
 #include "desktop/SettingsService.hpp"
 #include "engine/core/Engine.hpp"
@@ -54,6 +55,10 @@ public:
     // The gamepad and shortcut keys on the on-screen controls.
     const desktop::ControlBridge& controls() const { return controls_; }
     desktop::SettingsService& settings() { return settings_; }
+    // Where the frames are shown: a window's presenter, or with none the headless one, which the
+    // runtime starts with.
+    void setPresenter(engine::FramePresenter* presenter);
+    const HeadlessPresenter& headlessPresenter() const { return headless_; }
 
     // A new run of the app: no scene, every class-wide field at its app-start value,
     // adverts forgotten; the store is kept.
@@ -73,6 +78,7 @@ private:
     engine::PlatformServices services_;
     engine::ComponentRegistry registry_;
     engine::SceneFiles scenes_;
+    HeadlessPresenter headless_; // outlives the engine, which points to it
     engine::Engine engine_;
     desktop::ControlBridge controls_;
     desktop::SettingsService settings_;

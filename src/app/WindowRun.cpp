@@ -100,7 +100,7 @@ WindowRun::WindowRun(GameRuntime& runtime, const PlayOptions& options) : runtime
     services.setQuitRequest(std::move(quit));
 
     engine::Engine& engine = runtime.engine();
-    engine.setPresenter(presenter);
+    runtime.setPresenter(presenter);
     const glm::ivec2 drawable = parts_->devices.window().drawableSize();
     engine.setScreenSize(drawable.x, drawable.y);
 }
@@ -110,7 +110,7 @@ WindowRun::~WindowRun() {
     services.setUrlOpener(std::make_unique<engine::RecordingUrlOpener>());
     services.setVibrator(std::make_unique<engine::RecordingVibrator>());
     services.setQuitRequest(std::make_unique<engine::RecordingQuitRequest>());
-    runtime_.engine().setPresenter(nullptr);
+    runtime_.setPresenter(nullptr);
 }
 
 namespace {

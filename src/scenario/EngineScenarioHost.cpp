@@ -50,7 +50,7 @@ HostStatus EngineScenarioHost::reset() {
     } catch (const std::runtime_error& e) {
         return error(e.what());
     }
-    runtime_->engine().setPresenter(presenter_);
+    runtime_->setPresenter(presenter_);
     input_ = HostInput();
     frameTime_ = 1.0 / 60.0;
     objects_.clear();

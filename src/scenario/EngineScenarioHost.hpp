@@ -14,7 +14,7 @@ namespace scenario {
 // every component class, an in-memory store, headless frames.
 class EngineScenarioHost : public scenario::ScenarioHost {
   public:
-    // With a presenter, every frame is also drawn (a replay in the window).
+    // With a presenter, every frame is drawn there (a replay in the window); without, headless.
     explicit EngineScenarioHost(std::filesystem::path dataDir, engine::FramePresenter* presenter = nullptr);
     ~EngineScenarioHost() override;
 
@@ -86,6 +86,10 @@ class EngineScenarioHost : public scenario::ScenarioHost {
     std::optional<std::string> lastUrl() override;
     bool quitRequested() override;
     std::optional<std::string> stateHash() override;
+
+  protected:
+    // The game being played (none before the first reset), for hosts that add to it.
+    app::GameRuntime* runtime() { return runtime_.get(); }
 
   private:
     // A field of a component, or of the class when no component is named or found.

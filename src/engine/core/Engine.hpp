@@ -29,7 +29,8 @@ public:
     virtual std::unique_ptr<Scene> build(Engine& engine, int index) = 0; // throws std::runtime_error naming what failed
 };
 
-// Draws a frame after the game's components have run; window runs install one.
+// Draws a frame after the game's components have run: a window's presenter, or the headless one that
+// builds the same draw list and sound with nothing to show them on.
 class FramePresenter {
 public:
     virtual ~FramePresenter() = default;

@@ -44,12 +44,6 @@ std::size_t Transform::siblingIndex() const {
     return static_cast<std::size_t>(std::find(sib.begin(), sib.end(), this) - sib.begin());
 }
 
-Mat4 Transform::localMatrix() const {
-    Mat4 m = glm::translate(Mat4(1.0f), position_);
-    m *= glm::mat4_cast(rotation_);
-    return glm::scale(m, scale_);
-}
-
 Mat4 Transform::localToWorldMatrix() const {
     return parent_ ? parent_->localToWorldMatrix() * localMatrix() : localMatrix();
 }

@@ -3,6 +3,7 @@
 #include "engine/core/Math.hpp"
 
 #include <cstdint>
+#include <glm/gtc/matrix_transform.hpp>
 #include <string_view>
 #include <vector>
 
@@ -47,7 +48,13 @@ public:
     void setPositionAndRotation(const Vec3& p, const Quat& q);
     Vec3 lossyScale() const;
 
-    Mat4 localMatrix() const;
+    // Defined here so the frame build, which composes it for every object of every frame and is
+    // compiled optimised in every build, makes it in place.
+    Mat4 localMatrix() const {
+        Mat4 m = glm::translate(Mat4(1.0f), position_);
+        m *= glm::mat4_cast(rotation_);
+        return glm::scale(m, scale_);
+    }
     Mat4 localToWorldMatrix() const;
     Vec3 transformPoint(const Vec3& p) const;
     Vec3 transformDirection(const Vec3& d) const { return rotation() * d; }
