@@ -2,8 +2,8 @@
 
 #include "engine/core/Engine.hpp"
 #include "engine/platform/Log.hpp"
-#include "horses/HorseSteps.hpp"
 #include "shell/GameDialogs.hpp"
+#include "shell/SceneSteps.hpp"
 
 namespace game {
 
@@ -25,7 +25,7 @@ void AeroplaneProbe::update() {
     log.write("My DST" + tag);
     log.write("My Fail" + name);
     if (tag == kGoalTag) {
-        const bool shown = StepRun().hide(destination).hide(arrow).completed();
+        const bool shown = SceneSteps(*this, OnMissing::EndRun).hide(destination).hide(arrow).completed();
         if (!shown) return;
         startSequence(&AeroplaneProbe::LevelComplete);
     }

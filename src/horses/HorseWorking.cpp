@@ -1,11 +1,11 @@
 #include "horses/HorseWorking.hpp"
 
 #include "engine/core/Engine.hpp"
-#include "horses/HorseSteps.hpp"
 #include "horses/JoystickEvent1.hpp"
 #include "pizza/JoystickEvent.hpp"
 #include "shell/GameDialogs.hpp"
 #include "shell/LevelStart.hpp"
+#include "shell/SceneSteps.hpp"
 
 #include <span>
 #include <string_view>
@@ -112,7 +112,7 @@ void HorseWorking::handOver(int k) {
     const int j = 3 - k; // the horse that takes the joystick
     const Horse from = horse(k);
     const Horse to = horse(j);
-    StepRun()
+    SceneSteps(*this, OnMissing::EndRun)
         .hide(from.destination)
         .hide(from.arrow)
         .show(from.dummy)
@@ -140,13 +140,17 @@ void HorseWorking::handOver(int k) {
 
 void HorseWorking::delivery(int k) {
     const Horse last = horse(k);
-    const bool done = StepRun().hide(last.joystick).hide(last.arrow).hide(last.destination).completed();
+    const bool done = SceneSteps(*this, OnMissing::EndRun)
+                          .hide(last.joystick)
+                          .hide(last.arrow)
+                          .hide(last.destination)
+                          .completed();
     if (done) startSequence(&HorseWorking::lvlcomplt);
 }
 
 void HorseWorking::truckTakeOver(int k) {
     const Horse last = horse(k);
-    StepRun()
+    SceneSteps(*this, OnMissing::EndRun)
         .hide(last.joystick)
         .hide(last.arrow)
         .show(last.dummy)

@@ -2,7 +2,7 @@
 
 #include "engine/components/AnimationPlayer.hpp"
 #include "engine/components/AudioSource.hpp"
-#include "horses/HorseSteps.hpp"
+#include "shell/SceneSteps.hpp"
 
 #include <cmath>
 
@@ -55,7 +55,7 @@ void JoystickEvent1::onMove(const engine::JoystickMove& event) {
 
 void JoystickEvent1::onMoveEnd(const engine::JoystickMove& event) {
     if (event.joystickName != kWalkingJoystick) return;
-    StepRun()
+    SceneSteps(*this, OnMissing::EndRun)
         .then([this] { return crossFade("Idle"); })
         .then([this] { return setHoofSound(false); })
         .then([this] {

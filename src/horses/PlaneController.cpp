@@ -2,8 +2,8 @@
 
 #include "engine/physics/Colliders.hpp"
 #include "engine/physics/RigidBody.hpp"
-#include "horses/HorseSteps.hpp"
 #include "shell/GameDialogs.hpp"
+#include "shell/SceneSteps.hpp"
 
 namespace game {
 
@@ -13,7 +13,7 @@ void PlaneController::describe(engine::Schema<PlaneController>& s) {
 
 void PlaneController::onTriggerEnter(engine::Collider& other) {
     if (other.gameObject().name() != "truckDesCube") return;
-    StepRun()
+    SceneSteps(*this, OnMissing::EndRun)
         .hide(&other.gameObject())
         .hide(des)
         .then([this] {

@@ -1,8 +1,8 @@
 #include "horses/TruckWoring.hpp"
 
 #include "engine/physics/Colliders.hpp"
-#include "horses/HorseSteps.hpp"
 #include "shell/GameDialogs.hpp"
+#include "shell/SceneSteps.hpp"
 
 namespace game {
 

@@ -1,17 +1,17 @@
 #include "pizza/CartoonBoyWorking.hpp"
 
+#include "engine/components/Camera.hpp"
 #include "engine/core/Engine.hpp"
-#include "pizza/SceneSteps.hpp"
+#include "pizza/CharterScript.hpp"
 #include "shell/GameDialogs.hpp"
 #include "shell/LevelStart.hpp"
+#include "shell/SceneSteps.hpp"
 
 #include <algorithm>
 #include <array>
 #include <string_view>
 
 namespace game {
-
-using namespace steps;
 
 bool CartoonBoyWorking::pizzawalk = false;
 bool CartoonBoyWorking::secondcustomer = false;
@@ -87,6 +87,7 @@ void CartoonBoyWorking::awake() {
 }
 
 void CartoonBoyWorking::onControllerColliderHit(const engine::ControllerColliderHit& hit) {
+    SceneSteps steps(*this, OnMissing::SkipStep);
     if (!hit.gameObject) return;
     engine::GameObject& touched = *hit.gameObject;
     const std::string& name = touched.name();
@@ -95,66 +96,71 @@ void CartoonBoyWorking::onControllerColliderHit(const engine::ControllerCollider
     if (name == "Pizza Counter") takePizza();
     if (name == "DriveCar") {
         LevelStart::count = 2;
-        hide(drivecar);
+        steps.hide(drivecar);
         getIn(destination);
-        show(arrow_destination);
-        show(arrow_of_car);
-        show(lifes);
-        hide(destination2);
+        steps.show(arrow_destination);
+        steps.show(arrow_of_car);
+        steps.show(lifes);
+        steps.hide(destination2);
     }
     if (name == "DriveCar (1)") {
         touched.setActive(false);
         LevelStart::count = 2;
         getIn(destination3);
-        show(arrow_destination2);
-        show(arrow_of_car2);
-        show(lifes);
-        hide(destination4);
+        steps.show(arrow_destination2);
+        steps.show(arrow_of_car2);
+        steps.show(lifes);
+        steps.hide(destination4);
     }
     for (const GoalRow& row : kGoalRows) {
         if (name != row.goal || std::find(row.scenes.begin(), row.scenes.end(), scene) == row.scenes.end()) continue;
         if (row.servesFirstOfTwo) secondcustomer = true;
-        if (row.hidesSecondArrow) hide(arrow_destination2);
+        if (row.hidesSecondArrow) steps.hide(arrow_destination2);
         touched.setActive(false);
         startSequence(row.sequence);
     }
 }
 
 void CartoonBoyWorking::takePizza() {
-    hide(pizzacounter);
+    SceneSteps steps(*this, OnMissing::SkipStep);
+    steps.hide(pizzacounter);
     pizzawalk = true;
-    hide(pizzabox);
-    show(pizzaboxfake);
-    show(drivecar);
-    hide(arrow_counter);
-    show(arrow_car);
+    steps.hide(pizzabox);
+    steps.show(pizzaboxfake);
+    steps.show(drivecar);
+    steps.hide(arrow_counter);
+    steps.show(arrow_car);
 }
 
 void CartoonBoyWorking::getIn(engine::GameObject* goal) {
-    hide(boy);
-    for (engine::GameObject* pad : {race, brake, handbrake, left, right}) setWidget(pad, true);
-    hide(joystick);
-    show(outofcarbtn);
-    show(goal);
-    setCamera(maincamera, false);
-    setKinematic(car, false);
-    show(carcamera);
-    hide(arrow_car);
+    SceneSteps steps(*this, OnMissing::SkipStep);
+    steps.hide(boy);
+    for (engine::GameObject* pad : {race, brake, handbrake, left, right})
+        steps.setWidget(pad, true);
+    steps.hide(joystick);
+    steps.show(outofcarbtn);
+    steps.show(goal);
+    steps.enable<engine::Camera>(maincamera, false);
+    steps.setKinematic(car, false);
+    steps.show(carcamera);
+    steps.hide(arrow_car);
 }
 
 void CartoonBoyWorking::handOver() {
-    hide(arrow_destination);
-    hide(joystick);
+    SceneSteps steps(*this, OnMissing::SkipStep);
+    steps.hide(arrow_destination);
+    steps.hide(joystick);
     pizzawalk = false;
-    hide(pizzaboxfake);
-    crossFade(boy, "idle");
+    steps.hide(pizzaboxfake);
+    steps.crossFade(boy, "idle");
 }
 
 void CartoonBoyWorking::stopControls() {
+    SceneSteps steps(*this, OnMissing::SkipStep);
     LevelStart::count = 3;
-    hide(arrow_destination);
-    hide(joystick);
-    crossFade(boy, "idle");
+    steps.hide(arrow_destination);
+    steps.hide(joystick);
+    steps.crossFade(boy, "idle");
 }
 
 void CartoonBoyWorking::success() {
@@ -162,6 +168,7 @@ void CartoonBoyWorking::success() {
 }
 
 engine::Sequence CartoonBoyWorking::deliveryClosing(bool secondLeg) {
+    SceneSteps steps(*this, OnMissing::SkipStep);
     co_await engine::waitGameSeconds(kClosingDelay);
     handOver();
     co_await engine::waitGameSeconds(kHandOverSeconds);
@@ -170,24 +177,25 @@ engine::Sequence CartoonBoyWorking::deliveryClosing(bool secondLeg) {
         co_return;
     }
     // Back to the van for the second pizza.
-    show(joystick);
-    show(arrow_car);
-    hide(drivecar);
-    show(drivecar2);
-    hide(customer);
+    steps.show(joystick);
+    steps.show(arrow_car);
+    steps.hide(drivecar);
+    steps.show(drivecar2);
+    steps.hide(customer);
 }
 
 engine::Sequence CartoonBoyWorking::pizzaBoyBrings(float walkSeconds) {
+    SceneSteps steps(*this, OnMissing::SkipStep);
     co_await engine::waitGameSeconds(kClosingDelay);
     stopControls();
-    show(pizzaboxfake);
-    setFollower(pizzaboy, true);
-    crossFade(pizzaboy, "pizzawalk");
+    steps.show(pizzaboxfake);
+    steps.enable<CharterScript>(pizzaboy, true);
+    steps.crossFade(pizzaboy, "pizzawalk");
     co_await engine::waitGameSeconds(walkSeconds);
-    hide(pizzaboxfake);
-    crossFade(pizzaboy, "idle");
-    setFollower(pizzaboy, false);
-    show(pizzabox);
+    steps.hide(pizzaboxfake);
+    steps.crossFade(pizzaboy, "idle");
+    steps.enable<CharterScript>(pizzaboy, false);
+    steps.show(pizzabox);
     co_await engine::waitGameSeconds(kFetchDialogSeconds);
     success();
 }
@@ -201,9 +209,10 @@ engine::Sequence CartoonBoyWorking::LvlComplete2() { return pizzaBoyBrings(9.0f)
 engine::Sequence CartoonBoyWorking::LvlComplete3() { return pizzaBoyBrings(7.0f); }
 
 engine::Sequence CartoonBoyWorking::LvlComplete4() {
+    SceneSteps steps(*this, OnMissing::SkipStep);
     co_await engine::waitGameSeconds(kClosingDelay);
     stopControls();
-    show(pizzabox);
+    steps.show(pizzabox);
     co_await engine::waitGameSeconds(kFetchDialogSeconds);
     success();
 }

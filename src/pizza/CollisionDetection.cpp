@@ -4,14 +4,12 @@
 #include "engine/core/Engine.hpp"
 #include "engine/platform/Log.hpp"
 #include "engine/platform/PreferenceStore.hpp"
-#include "pizza/SceneSteps.hpp"
 #include "shell/GameDialogs.hpp"
+#include "shell/SceneSteps.hpp"
 
 #include <string>
 
 namespace game {
-
-using namespace steps;
 
 bool CollisionDetection::val = false;
 
@@ -27,11 +25,13 @@ void CollisionDetection::describe(engine::Schema<CollisionDetection>& s) {
 }
 
 void CollisionDetection::awake() {
+    SceneSteps steps(*this, OnMissing::SkipStep);
     val = false;
-    hide(playerCube);
+    steps.hide(playerCube);
 }
 
 void CollisionDetection::onControllerColliderHit(const engine::ControllerColliderHit& hit) {
+    SceneSteps steps(*this, OnMissing::SkipStep);
     if (!hit.gameObject) return;
     const std::string& name = hit.gameObject->name();
     engine().log().write(name);
@@ -42,18 +42,19 @@ void CollisionDetection::onControllerColliderHit(const engine::ControllerCollide
     if (hit.gameObject->tag() == "fail") {
         if (GameDialogs* dialogs = mainCameraDialogs(scene())) dialogs->Dia_Failed();
         engine().clock().setTimeScale(0.0f);
-        hide(controls);
+        steps.hide(controls);
     }
 }
 
 void CollisionDetection::reward() {
+    SceneSteps steps(*this, OnMissing::SkipStep);
     engine::PreferenceStore& prefs = engine().prefs();
     prefs.setInt("myCash", prefs.getInt("myCash") + kReward);
     if (tmCash) tmCash->text = std::to_string(prefs.getInt("myCash"));
     val = true;
     engine().clock().setTimeScale(0.0f);
     if (GameDialogs* dialogs = mainCameraDialogs(scene())) dialogs->Dia_Success();
-    hide(controls);
+    steps.hide(controls);
 }
 
 } // namespace game

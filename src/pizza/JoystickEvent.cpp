@@ -1,7 +1,7 @@
 #include "pizza/JoystickEvent.hpp"
 
 #include "pizza/CartoonBoyWorking.hpp"
-#include "pizza/SceneSteps.hpp"
+#include "shell/SceneSteps.hpp"
 
 #include <cmath>
 
@@ -25,20 +25,22 @@ void JoystickEvent::onDisable() { joystick_.reset(); }
 void JoystickEvent::onDestroy() { joystick_.reset(); }
 
 void JoystickEvent::onMove(const engine::JoystickMove& event) {
+    SceneSteps steps(*this, OnMissing::SkipStep);
     if (event.joystickName != kWalkingJoystick) return;
     const float y = std::abs(event.y);
     if (y == 0.0f) return;
     if (CartoonBoyWorking::pizzawalk) {
         // Carrying the box he never runs: a hard push keeps whatever clip is playing.
-        if (y < kRunAt) steps::crossFade(person, "pizzawalk");
+        if (y < kRunAt) steps.crossFade(person, "pizzawalk");
         return;
     }
-    steps::crossFade(person, y < kRunAt ? "walk" : "run");
+    steps.crossFade(person, y < kRunAt ? "walk" : "run");
 }
 
 void JoystickEvent::onMoveEnd(const engine::JoystickMove& event) {
+    SceneSteps steps(*this, OnMissing::SkipStep);
     if (event.joystickName != kWalkingJoystick) return;
-    steps::crossFade(person, CartoonBoyWorking::pizzawalk ? "pizzaidle" : "idle");
+    steps.crossFade(person, CartoonBoyWorking::pizzawalk ? "pizzaidle" : "idle");
 }
 
 } // namespace game

@@ -1,14 +1,16 @@
 #include "pizza/PizzaCarWorking.hpp"
 
 #include "engine/components/AudioSource.hpp"
+#include "engine/components/Camera.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/physics/Colliders.hpp"
 #include "engine/platform/Log.hpp"
 #include "engine/platform/PlatformServices.hpp"
 #include "pizza/CartoonBoyWorking.hpp"
-#include "pizza/SceneSteps.hpp"
+#include "pizza/CharterScript.hpp"
 #include "shell/GameDialogs.hpp"
 #include "shell/LevelStart.hpp"
+#include "shell/SceneSteps.hpp"
 
 #include <algorithm>
 #include <array>
@@ -17,8 +19,6 @@
 #include <utility>
 
 namespace game {
-
-using namespace steps;
 
 namespace {
 
@@ -62,8 +62,9 @@ void describeTrafficRestarts(engine::Schema<PizzaCarWorking>& s, std::index_sequ
 } // namespace
 
 template <std::size_t Row> engine::Sequence PizzaCarWorking::again() {
+    SceneSteps steps(*this, OnMissing::SkipStep);
     co_await engine::waitGameSeconds(kTrafficRestartSeconds);
-    setFollower(this->*kTrafficRestarts[Row].field, true);
+    steps.enable<CharterScript>(this->*kTrafficRestarts[Row].field, true);
 }
 
 void PizzaCarWorking::describe(engine::Schema<PizzaCarWorking>& s) {
@@ -116,10 +117,12 @@ void PizzaCarWorking::describe(engine::Schema<PizzaCarWorking>& s) {
 void PizzaCarWorking::awake() { lifecount = 0; }
 
 void PizzaCarWorking::update() {
+    SceneSteps steps(*this, OnMissing::SkipStep);
     engine().log().write("My Life is " + std::to_string(lifecount));
     // The icons go from the fifth to the first.
     engine::GameObject* const icons[kLives] = {life5, life4, life3, life2, life1};
-    for (int i = 0; i < kLives && i < lifecount; ++i) hide(icons[i]);
+    for (int i = 0; i < kLives && i < lifecount; ++i)
+        steps.hide(icons[i]);
     if (lifecount >= kLives && !levelFailStarted_) {
         levelFailStarted_ = true;
         startSequence(&PizzaCarWorking::LevelFail);
@@ -127,6 +130,7 @@ void PizzaCarWorking::update() {
 }
 
 void PizzaCarWorking::onCollisionEnter(const engine::Collision& collision) {
+    SceneSteps steps(*this, OnMissing::SkipStep);
     if (!collision.collider) return;
     engine::GameObject& touched = collision.collider->gameObject();
     const std::string& tag = touched.tag();
@@ -143,96 +147,104 @@ void PizzaCarWorking::onCollisionEnter(const engine::Collision& collision) {
     for (const TrafficRestart& row : kTrafficRestarts) {
         if (name != row.car) continue;
         // The car that stops is the touched body; the row's field is the one restarted.
-        setFollower(collision.gameObject ? collision.gameObject : &touched, false);
+        steps.enable<CharterScript>(collision.gameObject ? collision.gameObject : &touched, false);
         startSequence(row.sequence);
     }
 }
 
 void PizzaCarWorking::setPads(bool on) {
-    for (engine::GameObject* pad : {race, brake, handbrake, left, right}) setWidget(pad, on);
+    SceneSteps steps(*this, OnMissing::SkipStep);
+    for (engine::GameObject* pad : {race, brake, handbrake, left, right})
+        steps.setWidget(pad, on);
 }
 
 void PizzaCarWorking::getOut() {
-    placeAt(boy, boypos);
-    show(boy);
-    setKinematic(car, true);
+    SceneSteps steps(*this, OnMissing::SkipStep);
+    steps.placeAt(boy, boypos);
+    steps.show(boy);
+    steps.setKinematic(car, true);
     setPads(false);
-    show(joystick);
-    hide(carcamera);
-    setCamera(maincamera, true);
+    steps.show(joystick);
+    steps.hide(carcamera);
+    steps.enable<engine::Camera>(maincamera, true);
 }
 
 void PizzaCarWorking::arriveFirst(engine::GameObject& goal) {
+    SceneSteps steps(*this, OnMissing::SkipStep);
     LevelStart::count = 1;
-    placeAt(car, parkingref);
+    steps.placeAt(car, parkingref);
     goal.setActive(false);
     getOut();
-    hide(lifes);
-    hide(outofcarbtn);
-    show(destination2);
-    hide(arrowcar);
+    steps.hide(lifes);
+    steps.hide(outofcarbtn);
+    steps.show(destination2);
+    steps.hide(arrowcar);
 }
 
 void PizzaCarWorking::arriveSecond(engine::GameObject& goal) {
+    SceneSteps steps(*this, OnMissing::SkipStep);
     LevelStart::count = 1;
-    placeAt(car, parkingref2);
+    steps.placeAt(car, parkingref2);
     goal.setActive(false);
     getOut();
     CartoonBoyWorking::pizzawalk = true;
-    show(pizzabox);
-    hide(lifes);
-    hide(outofcarbtn);
-    show(destination3);
-    hide(arrowcar2);
+    steps.show(pizzabox);
+    steps.hide(lifes);
+    steps.hide(outofcarbtn);
+    steps.show(destination3);
+    steps.hide(arrowcar2);
 }
 
 void PizzaCarWorking::hitPedestrian(engine::GameObject& pedestrian) {
+    SceneSteps steps(*this, OnMissing::SkipStep);
     if (auto* audio = gameObject().getComponent<engine::AudioSource>()) {
         audio->clip = hitsound;
         audio->playOneShot(hitsound);
     }
-    hide(carcamera);
-    setCamera(maincamera, true);
-    setFollower(&pedestrian, false);
-    crossFade(&pedestrian, "death");
+    steps.hide(carcamera);
+    steps.enable<engine::Camera>(maincamera, true);
+    steps.enable<CharterScript>(&pedestrian, false);
+    steps.crossFade(&pedestrian, "death");
     startSequence(&PizzaCarWorking::LevelFail);
 }
 
 void PizzaCarWorking::Out_of_car() {
+    SceneSteps steps(*this, OnMissing::SkipStep);
     LevelStart::count = 1;
     getOut();
-    hide(outofcarbtn);
-    hide(arrowcar);
-    hide(lifes);
+    steps.hide(outofcarbtn);
+    steps.hide(arrowcar);
+    steps.hide(lifes);
     const int scene = engine().sceneIndex();
     if (contains(kTwoCustomerScenes, scene)) {
         if (!CartoonBoyWorking::secondcustomer) {
-            show(destination2);
-            hide(destination);
-            show(drivecar);
+            steps.show(destination2);
+            steps.hide(destination);
+            steps.show(drivecar);
         } else {
             CartoonBoyWorking::pizzawalk = true;
-            show(pizzabox);
-            show(destination3);
-            hide(destination4);
-            hide(drivecar);
-            show(drivecar1);
+            steps.show(pizzabox);
+            steps.show(destination3);
+            steps.hide(destination4);
+            steps.hide(drivecar);
+            steps.show(drivecar1);
         }
     } else if (contains(kOneLegScenes, scene)) {
-        show(destination2);
-        hide(destination3);
-        hide(destination);
-        show(drivecar);
+        steps.show(destination2);
+        steps.hide(destination3);
+        steps.hide(destination);
+        steps.show(drivecar);
     }
 }
 
 engine::Sequence PizzaCarWorking::LevelFail() {
+    SceneSteps steps(*this, OnMissing::SkipStep);
     co_await engine::waitGameSeconds(0.01);
-    hide(outofcarbtn);
+    steps.hide(outofcarbtn);
     setPads(false);
-    hide(joystick);
-    setKinematic(car, true);
-    hide(lifes);
+    steps.hide(joystick);
+    steps.setKinematic(car, true);
+    steps.hide(lifes);
     co_await engine::waitGameSeconds(4.0);
     if (GameDialogs* dialogs = dialogsOn(maincamera)) dialogs->Dia_Failed();
 }

@@ -7,15 +7,13 @@
 #include "engine/core/Engine.hpp"
 #include "engine/platform/Log.hpp"
 #include "engine/platform/PreferenceStore.hpp"
-#include "pizza/SceneSteps.hpp"
+#include "shell/SceneSteps.hpp"
 
 #include <array>
 #include <string>
 #include <string_view>
 
 namespace game {
-
-using namespace steps;
 
 bool checklistSelect::cashcheck = false;
 int checklistSelect::countsmallpiza = 0;
@@ -73,6 +71,7 @@ void checklistSelect::awake() {
 }
 
 void checklistSelect::update() {
+    SceneSteps steps(*this, OnMissing::SkipStep);
     if (!cam) return;
     engine::Input& input = engine().input();
     ray = cam->screenPointToRay(input.mousePosition());
@@ -85,32 +84,35 @@ void checklistSelect::update() {
         engine().log().write(std::string(size.logText) + std::to_string(*size.count));
     }
     if (tag == "gotocashcounter") {
-        show(carsedan);
-        show(cameracar);
-        show(canvas);
+        steps.show(carsedan);
+        steps.show(cameracar);
+        steps.show(canvas);
         startSequence("iskin");
     }
 }
 
 engine::Sequence checklistSelect::iskin() {
+    SceneSteps steps(*this, OnMissing::SkipStep);
     co_await engine::waitGameSeconds(1.0);
-    setKinematic(carsedan, false);
+    steps.setKinematic(carsedan, false);
 }
 
 engine::Sequence checklistSelect::rankok() {
+    SceneSteps steps(*this, OnMissing::SkipStep);
     co_await engine::waitGameSeconds(1.5);
-    show(car);
-    setKinematic(car, false);
+    steps.show(car);
+    steps.setKinematic(car, false);
     if (car) {
         if (auto* controller = car->getComponent<CarController>()) controller->setEnabled(true);
         if (auto* wheel = car->getComponent<Rotation>()) wheel->setEnabled(true);
     }
-    show(gamecontroll);
+    steps.show(gamecontroll);
 }
 
 engine::Sequence checklistSelect::wrongselect() {
+    SceneSteps steps(*this, OnMissing::SkipStep);
     co_await engine::waitGameSeconds(1.0);
-    hide(txtwrongitem);
+    steps.hide(txtwrongitem);
 }
 
 } // namespace game

@@ -2,12 +2,10 @@
 
 #include "engine/core/Engine.hpp"
 #include "engine/physics/Colliders.hpp"
-#include "pizza/SceneSteps.hpp"
 #include "shell/GameDialogs.hpp"
+#include "shell/SceneSteps.hpp"
 
 namespace game {
-
-using namespace steps;
 
 void maincharacter::describe(engine::Schema<maincharacter>& s) {
     s.field("arrowmen", &maincharacter::arrowmen)
@@ -38,25 +36,28 @@ void maincharacter::onTriggerEnter(engine::Collider& other) {
 }
 
 void maincharacter::board(engine::GameObject& zone) {
+    SceneSteps steps(*this, OnMissing::SkipStep);
     // The zone fires once.
     if (auto* box = zone.getComponent<engine::BoxCollider>()) box->setEnabled(false);
-    show(canvas);
-    show(carcamera);
-    hide(joystick);
-    show(charactersit);
-    show(arrowcar);
-    for (engine::GameObject* pad : {gas, brake, handbrake, right, left}) setWidget(pad, true);
-    show(kkmh);
-    show(rpm);
-    show(carcontrol);
-    hide(character);
+    steps.show(canvas);
+    steps.show(carcamera);
+    steps.hide(joystick);
+    steps.show(charactersit);
+    steps.show(arrowcar);
+    for (engine::GameObject* pad : {gas, brake, handbrake, right, left})
+        steps.setWidget(pad, true);
+    steps.show(kkmh);
+    steps.show(rpm);
+    steps.show(carcontrol);
+    steps.hide(character);
 }
 
 void maincharacter::arrive() {
-    hide(joystick);
-    hide(arrowmen);
-    crossFade(&gameObject(), "idle");
-    show(pizzalady);
+    SceneSteps steps(*this, OnMissing::SkipStep);
+    steps.hide(joystick);
+    steps.hide(arrowmen);
+    steps.crossFade(&gameObject(), "idle");
+    steps.show(pizzalady);
     startSequence("lvlcomplete2");
 }
 
@@ -71,7 +72,8 @@ engine::Sequence maincharacter::lvlcomplete2() {
 }
 
 engine::Sequence maincharacter::lvlcomplete() {
-    hide(menupizaaheading);
+    SceneSteps steps(*this, OnMissing::SkipStep);
+    steps.hide(menupizaaheading);
     co_await engine::waitGameSeconds(3.0);
     engine().clock().setTimeScale(0.0f);
     success();

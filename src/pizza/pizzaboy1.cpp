@@ -2,11 +2,9 @@
 
 #include "engine/components/AnimationPlayer.hpp"
 #include "engine/core/Scene.hpp"
-#include "pizza/SceneSteps.hpp"
+#include "shell/SceneSteps.hpp"
 
 namespace game {
-
-using namespace steps;
 
 namespace {
 constexpr float kStageSeconds = 10.7f; // each of the two stages of the hand-over
@@ -22,9 +20,10 @@ void pizzaboy1::describe(engine::Schema<pizzaboy1>& s) {
 void pizzaboy1::awake() { startSequence("pizzaboy"); }
 
 engine::Sequence pizzaboy1::pizzaboy() {
+    SceneSteps steps(*this, OnMissing::SkipStep);
     co_await engine::waitGameSeconds(kStageSeconds);
-    hide(pizzaboyBox);
-    show(pizza);
+    steps.hide(pizzaboyBox);
+    steps.show(pizza);
     if (animationBaba)
         if (auto* player = animationBaba->getComponent<engine::AnimationPlayer>()) player->play("idlebaba");
     co_await engine::waitGameSeconds(kStageSeconds);
