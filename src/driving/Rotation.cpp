@@ -19,13 +19,6 @@ namespace {
 constexpr float kLock = 270.0f;      // the wheel turns this far either way, degrees
 constexpr float kKeySteer = 8.0f;    // degrees per frame at full axis
 constexpr float kReturnStep = 14.0f; // design-screen pixels, turned into degrees per frame
-
-// The editors' mouse path serves the desktop build too (code 13), with the keyboard axis.
-bool usesMousePath(int platform) {
-    return platform == static_cast<int>(engine::Platform::EditorMac) ||
-           platform == static_cast<int>(engine::Platform::EditorWin) ||
-           platform == static_cast<int>(engine::Platform::Linux);
-}
 } // namespace
 
 void Rotation::describe(engine::Schema<Rotation>& s) {
@@ -112,7 +105,8 @@ void Rotation::Pause(bool val) {
 
 void Rotation::update() {
     if (isPaused) return;
-    if (usesMousePath(Platform))
+    // The editors' mouse path serves the desktop build too, with the keyboard axis.
+    if (!engine::isTouchPlatform(static_cast<engine::Platform>(Platform)))
         mouseInput();
     else
         touchInput();
