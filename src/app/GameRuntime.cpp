@@ -87,13 +87,13 @@ void GameRuntime::restartApp() {
 }
 
 std::optional<std::string> GameRuntime::lastUrl() const {
-    auto* recorder = dynamic_cast<const engine::RecordingUrlOpener*>(&const_cast<GameRuntime*>(this)->services_.urlOpener());
+    auto* recorder = dynamic_cast<const engine::RecordingUrlOpener*>(&services_.urlOpener());
     return recorder ? recorder->lastUrl() : std::nullopt;
 }
 
 bool GameRuntime::quitRequested() const {
-    auto* recorder = dynamic_cast<const engine::RecordingQuitRequest*>(&const_cast<GameRuntime*>(this)->services_.quit());
-    return recorder && recorder->requested();
+    auto* flag = dynamic_cast<const engine::QuitFlag*>(&services_.quit());
+    return flag && flag->requested();
 }
 
 } // namespace app

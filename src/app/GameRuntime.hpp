@@ -64,8 +64,9 @@ public:
     // adverts forgotten; the store is kept.
     void restartApp();
 
-    // What the recording stand-ins saw (headless runs and scenarios).
+    // The last address the recording stand-in opened (headless runs and scenarios).
     std::optional<std::string> lastUrl() const;
+    // Whether the game asked to end; every frame loop reads it after each frame.
     bool quitRequested() const;
 
 private:

@@ -67,7 +67,6 @@ struct WindowRun::Parts {
     engine::SdlInput input;
     PlayOptions options;
     desktop::WindowExtras extras; // gamepads, F12, the player's settings on the window and the sound
-    engine::WindowQuitRequest* quit = nullptr; // owned by the runtime's services
     bool closed = false;
     bool minimised = false;
     bool unfocused = false;
@@ -95,9 +94,6 @@ WindowRun::WindowRun(GameRuntime& runtime, const PlayOptions& options) : runtime
     services.setUrlOpener(std::make_unique<engine::SdlUrlOpener>(runtime.log()));
     WindowPresenter* presenter = &parts_->presenter;
     services.setVibrator(std::make_unique<engine::SdlVibrator>([presenter] { presenter->shake(); }));
-    auto quit = std::make_unique<engine::WindowQuitRequest>();
-    parts_->quit = quit.get();
-    services.setQuitRequest(std::move(quit));
 
     engine::Engine& engine = runtime.engine();
     runtime.setPresenter(presenter);
@@ -109,7 +105,6 @@ WindowRun::~WindowRun() {
     engine::PlatformServices& services = runtime_.services();
     services.setUrlOpener(std::make_unique<engine::RecordingUrlOpener>());
     services.setVibrator(std::make_unique<engine::RecordingVibrator>());
-    services.setQuitRequest(std::make_unique<engine::RecordingQuitRequest>());
     runtime_.setPresenter(nullptr);
 }
 
@@ -174,7 +169,7 @@ int WindowRun::play(const FrameObserver& observer) {
         SDL_Event event;
         while (SDL_PollEvent(&event))
             handle(event);
-        if (p.closed || p.quit->requested()) break;
+        if (p.closed || runtime_.quitRequested()) break;
         if (p.suspended()) {
             // A suspended phone app runs no frames; neither does a hidden window.
             if (SDL_WaitEventTimeout(&event, kSuspendedWaitMs)) handle(event);

@@ -45,14 +45,4 @@ class SdlVibrator final : public Vibrator {
     bool hapticSystem_ = false;
 };
 
-// The game's own wish to end; the frame loop reads it after each frame.
-class WindowQuitRequest final : public QuitRequest {
-  public:
-    void requestQuit() override { requested_ = true; }
-    bool requested() const { return requested_; }
-
-  private:
-    bool requested_ = false;
-};
-
 } // namespace engine

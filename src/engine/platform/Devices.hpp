@@ -48,7 +48,9 @@ class RecordingVibrator final : public Vibrator {
     int count_ = 0;
 };
 
-class RecordingQuitRequest final : public QuitRequest {
+// The game's wish to end, kept for the frame loop (a window's, a headless run's, a scenario's) to
+// read after each frame.
+class QuitFlag final : public QuitRequest {
   public:
     void requestQuit() override { requested_ = true; }
     bool requested() const { return requested_; }

@@ -18,7 +18,7 @@ std::unique_ptr<Service> required(std::unique_ptr<Service> service, const char* 
 PlatformServices::PlatformServices(BuildSettings settings, Log& log)
     : settings_(std::move(settings)), ads_(settings_.houseAdverts),
       urlOpener_(std::make_unique<RecordingUrlOpener>()), vibrator_(std::make_unique<RecordingVibrator>()),
-      quit_(std::make_unique<RecordingQuitRequest>()),
+      quit_(std::make_unique<QuitFlag>()),
       javaBridge_(std::make_unique<DesktopJavaBridge>(
           [this](const std::string& url) { urlOpener_->open(url); }, log)) {}
 
