@@ -1,5 +1,7 @@
 #include "engine/render/TextPass.hpp"
 
+#include "engine/render/GlTexture.hpp"
+
 #include <algorithm>
 #include <cstddef>
 #include <imgui.h>
@@ -94,18 +96,8 @@ TextPass::TextPass(const LabelFace& face)
     glyphs_ = std::move(atlas.glyphs);
 
     // Mipmapped, so a distant label is averaged rather than sampled into sparkle.
-    glGenTextures(1, &texture_);
-    glBindTexture(GL_TEXTURE_2D, texture_);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlas.size.x, atlas.size.y, 0, GL_RED, GL_UNSIGNED_BYTE,
-                 atlas.coverage.data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, LabelAtlas::kMipLevels);
-    glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glBindTexture(GL_TEXTURE_2D, 0);
+    texture_ = uploadTexture(atlas.size.x, atlas.size.y, 1, atlas.coverage.data(),
+                             {GL_LINEAR_MIPMAP_LINEAR, GL_CLAMP_TO_EDGE, LabelAtlas::kMipLevels});
 
     glGenVertexArrays(1, &vao_);
     glBindVertexArray(vao_);

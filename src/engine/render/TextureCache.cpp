@@ -1,5 +1,7 @@
 #include "engine/render/TextureCache.hpp"
 
+#include "engine/render/GlTexture.hpp"
+
 #include <array>
 #include <cstdint>
 #include <utility>
@@ -7,26 +9,14 @@
 namespace engine::render {
 namespace {
 
-GLuint upload(int width, int height, const std::uint8_t* rgba) {
-    GLuint id = 0;
-    glGenTextures(1, &id);
-    glBindTexture(GL_TEXTURE_2D, id);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-    glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glBindTexture(GL_TEXTURE_2D, 0);
-    return id;
-}
+// Pictures are drawn once at their size or smaller, never repeated.
+const TextureSampling kPictures{GL_LINEAR_MIPMAP_LINEAR, GL_CLAMP_TO_EDGE};
 
 } // namespace
 
 TextureCache::TextureCache(ImageLookup images) : images_(std::move(images)) {
     const std::array<std::uint8_t, 4> magenta{255, 0, 255, 255};
-    missingTexture_ = upload(1, 1, magenta.data());
+    missingTexture_ = uploadTexture(1, 1, 4, magenta.data(), kPictures);
 }
 
 TextureCache::~TextureCache() {
@@ -40,7 +30,8 @@ GLuint TextureCache::texture(std::string_view name) {
     if (const auto found = textures_.find(name); found != textures_.end()) return found->second;
     const ImageView* image = images_ ? images_(name) : nullptr;
     const bool usable = image != nullptr && image->width > 0 && image->height > 0 && image->rgba != nullptr;
-    const GLuint id = usable ? upload(image->width, image->height, image->rgba) : missingTexture_;
+    const GLuint id =
+        usable ? uploadTexture(image->width, image->height, 4, image->rgba, kPictures) : missingTexture_;
     if (!usable) missing_.emplace_back(name);
     textures_.emplace(std::string(name), id);
     return id;
