@@ -47,7 +47,6 @@ class WindowPresenter : public engine::FramePresenter {
     // and show each frame for its frame time. Closing the window stops the drawing
     // (the replay goes on to its end without it).
     void setReplay(bool replay) { replay_ = replay; }
-    bool closed() const { return closed_; }
 
   private:
     void followReplayWindow(const engine::Engine& engine);

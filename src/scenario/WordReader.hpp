@@ -22,7 +22,6 @@ class WordReader {
     WordReader(std::string command, std::vector<Word> words);
 
     bool atEnd() const { return next_ == words_.size(); }
-    std::size_t remaining() const { return words_.size() - next_; }
     const Word& peek() const;
     // True when the next word is this bare keyword; takes it.
     bool takeKeyword(std::string_view keyword);

@@ -34,7 +34,6 @@ public:
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
     bool isActiveAndEnabled() const;
-    bool hasStarted() const { return started_; }
 
     // Starts a delayed sequence of this component; it runs at once up to its first wait.
     template <class C, class... P, class... A> void startSequence(Sequence (C::*fn)(P...), A&&... args) {

@@ -85,7 +85,6 @@ public:
     int sceneIndex() const { return scene_ ? scene_->index() : -1; }
     // Takes effect at the end of the current frame; a later request in the same frame wins.
     void requestSceneLoad(int index) { pendingLoad_ = index; }
-    std::optional<int> pendingSceneLoad() const { return pendingLoad_; }
     // Loads at once: the old scene is destroyed, then the new one created. On a load
     // error the old scene stays and the error names the file, object and field.
     Status loadSceneNow(int index);

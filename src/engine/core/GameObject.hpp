@@ -76,7 +76,6 @@ public:
     Component& attachUnstarted(std::unique_ptr<Component> component);
 
     bool isDestroyRequested() const { return destroyRequested_; }
-    bool hasBeenActivated() const { return activated_; }
 
 private:
     friend class Scene;

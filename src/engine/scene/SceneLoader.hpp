@@ -35,8 +35,6 @@ public:
     // Loads every scene without running it; one message per file that fails.
     std::vector<std::string> checkAll(Engine& engine);
 
-    const std::filesystem::path& sceneDir() const { return sceneDir_; }
-
 private:
   std::unique_ptr<Scene> buildChecked(Engine& engine, const std::filesystem::path& file, int index);
 
