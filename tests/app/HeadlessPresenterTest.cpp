@@ -1,12 +1,11 @@
 // Frames without a window still build the draw list and mirror the sound: the game runtime shows
 // every frame to its headless presenter, so a scenario fails when either of them throws.
 
-#include "../engine/platform/TempDir.hpp"
 #include "app/GameRuntime.hpp"
 #include "engine/assets/Catalog.hpp"
-#include "engine/platform/BuildSettings.hpp"
 #include "scenario/EngineScenarioHost.hpp"
 #include "scenario/ScenarioRunner.hpp"
+#include "support/GameData.hpp"
 
 #include <gtest/gtest.h>
 #include <sstream>
@@ -21,16 +20,10 @@ namespace fs = std::filesystem;
 class HeadlessPresenterTest : public ::testing::Test {
   protected:
     HeadlessPresenterTest() {
-        const fs::path source = HC_SOURCE_DIR;
-        fs::create_directories(dir / "config");
-        fs::create_directories(dir / "scenes");
-        fs::copy_file(source / engine::BuildSettings::kShippedFile,
-                      dir / engine::BuildSettings::kShippedFile);
-        fs::copy_file(source / "tests/scenes/headless-presenter.json",
-                      dir / "scenes/00-headless-presenter.json");
+        support::makeGameData(dir, {{"tests/scenes/headless-presenter.json", "00-headless-presenter.json"}});
     }
 
-    engine::test::TempDir dir;
+    support::TempDir dir;
 };
 
 TEST_F(HeadlessPresenterTest, EveryFrameIsBuiltAndItsSoundMirrored) {
@@ -84,8 +77,8 @@ TEST_F(HeadlessPresenterTest, AScenarioFailsWhenTheFrameSceneOrTheSoundMirrorThr
     int files = 0;
     for (const Case& c : cases) {
         const fs::path file = dir / ("case" + std::to_string(++files) + ".scenario");
-        engine::test::writeText(file, std::string("load 0\nrun 0.1\nexpect sprite sign star\n") + c.line +
-                                          "\nrun 0.1\n");
+        support::writeText(file, std::string("load 0\nrun 0.1\nexpect sprite sign star\n") + c.line +
+                                     "\nrun 0.1\n");
         std::ostringstream out;
         const int status = scenario::runScenarioFiles(
             {file.string()}, [this] { return std::make_unique<BrokenContentHost>(dir.path()); }, out);

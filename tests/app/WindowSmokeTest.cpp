@@ -3,6 +3,8 @@
 // CI runs the tests under xvfb-run.
 
 #define STB_IMAGE_IMPLEMENTATION
+#include "support/TempDir.hpp"
+
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -45,13 +47,6 @@ class WindowSmoke : public ::testing::Test {
   protected:
     void SetUp() override {
         if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no DISPLAY: run under xvfb-run";
-        dir_ = fs::temp_directory_path() / ("hc-window-smoke-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir_);
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(dir_, ignored);
     }
 
     // Runs the game with these arguments and sound driver, and any further environment;
@@ -102,7 +97,7 @@ class WindowSmoke : public ::testing::Test {
         return load(file);
     }
 
-    fs::path dir_;
+    support::TempDir dir_;
 };
 
 // Neither blank nor one colour: many colours, none covering most of the screen.

@@ -3,6 +3,7 @@
 #include "engine/components/Camera.hpp"
 #include "engine/components/ImageWidget.hpp"
 #include "engine/physics/Colliders.hpp"
+#include "support/Taps.hpp"
 
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -69,9 +70,7 @@ void HeadlessPlay::clickThrough(const std::string& object, const std::string& ca
     engine::GameObject* o = find(object);
     ASSERT_NE(o, nullptr) << object;
     const auto* cam = find(camera)->getComponent<engine::Camera>();
-    const engine::Vec3 p =
-        cam->worldToScreenPoint(engine::colliderCentre(*o).value_or(o->transform().position()));
-    clickAt({p.x, p.y});
+    clickAt(support::onScreen(*cam, engine::colliderCentre(*o).value_or(o->transform().position())));
 }
 
 } // namespace desktop::test

@@ -1,6 +1,6 @@
 #include "desktop/Screenshots.hpp"
 
-#include "../engine/platform/TempDir.hpp"
+#include "support/TempDir.hpp"
 
 #include <gtest/gtest.h>
 
@@ -19,21 +19,21 @@ std::tm moment() {
 }
 
 TEST(ScreenshotFile, IsNamedAfterTheMomentAndNeverOverwritesOne) {
-    engine::test::TempDir dir;
+    support::TempDir dir;
     const auto folder = dir.path() / "harlow-courier" / "screenshots";
     const auto first = nextScreenshotFile(folder, moment());
     EXPECT_EQ(first, folder / "harlow-courier-20240131-174502.png");
     EXPECT_TRUE(std::filesystem::is_directory(folder));
-    engine::test::writeText(first, "png");
+    support::writeText(first, "png");
     const auto second = nextScreenshotFile(folder, moment());
     EXPECT_EQ(second, folder / "harlow-courier-20240131-174502-2.png");
-    engine::test::writeText(second, "png");
+    support::writeText(second, "png");
     EXPECT_EQ(nextScreenshotFile(folder, moment()), folder / "harlow-courier-20240131-174502-3.png");
 }
 
 TEST(ScreenshotFile, AFolderThatCannotBeMadeIsNamed) {
-    engine::test::TempDir dir;
-    engine::test::writeText(dir / "blocker", "a file");
+    support::TempDir dir;
+    support::writeText(dir / "blocker", "a file");
     try {
         nextScreenshotFile(dir / "blocker" / "screenshots", moment());
         FAIL() << "no error";

@@ -1,22 +1,22 @@
 // The settings screen through its buttons, on the real menu and pause dialog: what it
 // changes lasts into the next run, and nothing it does reaches the progress or the cash.
 
-#include "../engine/platform/TempDir.hpp"
 #include "HeadlessPlay.hpp"
 #include "driving/CarController.hpp"
 #include "engine/components/Camera.hpp"
 #include "engine/components/UiText.hpp"
 #include "engine/physics/Colliders.hpp"
 #include "shell/TimeController.hpp"
+#include "support/TempDir.hpp"
 
 #include <gtest/gtest.h>
 
 namespace desktop {
 namespace {
 
-using engine::test::readText;
-using engine::test::TempDir;
-using engine::test::writeText;
+using support::readText;
+using support::TempDir;
+using support::writeText;
 
 constexpr int kMenu = 0;
 constexpr int kLevel1 = 3;

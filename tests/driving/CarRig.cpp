@@ -24,8 +24,7 @@ engine::WheelCollider& CarRig::wheel(int i) const {
 }
 
 engine::Vec2 CarRig::screenOf(const engine::GameObject* p) const {
-    const engine::Vec3 s = padCamera->worldToScreenPoint(p->transform().position());
-    return {s.x, s.y};
+    return support::onScreen(*padCamera, *p);
 }
 
 CarRig buildCar(engine::Scene& scene, const CarOptions& options) {

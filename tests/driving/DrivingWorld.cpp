@@ -22,20 +22,6 @@ engine::GameObject& ground(engine::Scene& scene) {
     return box(scene, "Ground", {0, -0.5f, 0}, {4000, 1, 4000});
 }
 
-engine::Touch finger(int id, engine::Vec2 at, engine::TouchPhase phase) {
-    engine::Touch t;
-    t.fingerId = id;
-    t.position = at;
-    t.phase = phase;
-    return t;
-}
-
-engine::InputFrame fingers(std::vector<engine::Touch> touches) {
-    engine::InputFrame f;
-    f.touches = std::move(touches);
-    return f;
-}
-
 engine::InputFrame mouse(const Mouse& m) {
     engine::InputFrame f;
     f.mousePosition = m.at;

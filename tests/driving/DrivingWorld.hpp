@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GameWorld.hpp"
+#include "support/Taps.hpp"
 
 #include <vector>
 
@@ -27,8 +28,8 @@ struct DrivingWorld : GameWorld {
 // A static floor, its top at y = 0.
 engine::GameObject& ground(engine::Scene& scene);
 
-engine::Touch finger(int id, engine::Vec2 at, engine::TouchPhase phase);
-engine::InputFrame fingers(std::vector<engine::Touch> touches);
+using support::finger;
+using support::fingers;
 struct Mouse {
     engine::Vec2 at{0.0f};
     bool held = false;

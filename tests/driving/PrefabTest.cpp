@@ -33,9 +33,7 @@ struct CarYard {
     }
     engine::GameObject& find(const std::string& path) { return *world.scene().findPath(path, true); }
     engine::Vec2 onPad(const std::string& name) {
-        const engine::Vec3 s = controller->hcamera->worldToScreenPoint(
-            find("DrivableCar/Controls/PadCamera/" + name).transform().position());
-        return {s.x, s.y};
+        return support::onScreen(*controller->hcamera, find("DrivableCar/Controls/PadCamera/" + name));
     }
     void tap(engine::Vec2 at) {
         world.frame(fingers({finger(0, at, TouchPhase::Began)}));

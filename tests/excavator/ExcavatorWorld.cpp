@@ -1,24 +1,17 @@
 #include "ExcavatorWorld.hpp"
 
 #include "engine/components/Camera.hpp"
+#include "support/Taps.hpp"
 
 namespace game::excavatortest {
 
 void ExcavatorWorld::tapAt(engine::Vec2 point) {
-    engine::InputFrame down;
-    down.mousePosition = point;
-    down.mouseHeld = true;
-    down.mousePressed = true;
-    frame(down);
-    engine::InputFrame up;
-    up.mousePosition = point;
-    up.mouseReleased = true;
-    frame(up);
+    frame(support::mouseDown(point));
+    frame(support::mouseUp(point));
 }
 
 void ExcavatorWorld::tap(const engine::GameObject& o, const engine::Camera& cam) {
-    const engine::Vec3 s = cam.worldToScreenPoint(o.transform().position());
-    tapAt({s.x, s.y});
+    tapAt(support::onScreen(cam, o));
 }
 
 engine::Camera& camera(engine::Scene& scene, const std::string& name, bool mainCamera) {

@@ -1,5 +1,4 @@
 #include "PizzaWorld.hpp"
-
 #include "driving/CarController.hpp"
 #include "driving/Rotation.hpp"
 #include "engine/components/Camera.hpp"
@@ -7,6 +6,7 @@
 #include "engine/physics/Colliders.hpp"
 #include "engine/physics/RigidBody.hpp"
 #include "pizza/checklistSelect.hpp"
+#include "support/Taps.hpp"
 
 #include <gtest/gtest.h>
 
@@ -80,24 +80,15 @@ protected:
         world.frames(1);
     }
     void tap(engine::GameObject* o) {
-        const engine::Vec3 p = counter.camera->worldToScreenPoint(o->transform().position());
-        engine::InputFrame down;
-        down.mousePosition = {p.x, p.y};
-        down.mouseHeld = down.mousePressed = true;
+        const engine::InputFrame down = support::mouseDown(support::onScreen(*counter.camera, *o));
         world.frames(1, down);
         engine::InputFrame held = down;
         held.mousePressed = false;
         world.frames(2, held); // holding the button down does not count again
-        engine::InputFrame up;
-        up.mousePosition = down.mousePosition;
-        up.mouseReleased = true;
-        world.frames(1, up);
+        world.frames(1, support::mouseUp(down.mousePosition));
     }
     void tapAt(engine::Vec2 p) {
-        engine::InputFrame down;
-        down.mousePosition = p;
-        down.mouseHeld = down.mousePressed = true;
-        world.frames(1, down);
+        world.frames(1, support::mouseDown(p));
         world.frames(1);
     }
     bool kinematic(engine::GameObject* o) const { return o->getComponent<engine::RigidBody>()->isKinematic(); }

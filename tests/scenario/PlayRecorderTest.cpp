@@ -6,6 +6,7 @@
 #include "scenario/Format.hpp"
 #include "scenario/HostInput.hpp"
 #include "scenario/ScenarioRunner.hpp"
+#include "support/GameData.hpp"
 
 #include <algorithm>
 #include <fstream>
@@ -26,28 +27,6 @@ struct Frame {
     InputFrame input;
     engine::Vec2 resize{0.0f}; // the window's new size before this frame; (0, 0): unchanged
 };
-
-// A fresh folder per test: parallel test processes never share files.
-std::filesystem::path freshDir() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    auto dir = std::filesystem::temp_directory_path() /
-               ("hc-recorder-" + std::to_string(::getpid()) + "-" + info->name());
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
-}
-
-std::string readFile(const std::filesystem::path& p) {
-    std::ifstream in(p);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void writeFile(const std::filesystem::path& p, const std::string& text) {
-    std::filesystem::create_directories(p.parent_path());
-    std::ofstream(p) << text;
-}
 
 // Plays the frames through the engine while recording them, as the frame loop does.
 void record(app::GameRuntime& runtime, const std::filesystem::path& file, std::optional<int> scene,
@@ -166,10 +145,10 @@ class PlayRecorderInputTest : public ::testing::Test {
         std::ostringstream out;
         const int status = scenario::runScenarioFiles(
             {file.string()}, [&] { return std::make_unique<InputCapture>(state, replayed); }, out);
-        EXPECT_EQ(status, scenario::AllHeld) << out.str() << readFile(file);
+        EXPECT_EQ(status, scenario::AllHeld) << out.str() << support::readText(file);
         return replayed;
     }
-    std::filesystem::path dir = freshDir();
+    support::TempDir dir;
 };
 
 InputFrame mouse(engine::Vec2 at, bool held, bool pressed = false, bool released = false) {
@@ -270,19 +249,17 @@ const char* const kFixtureScene = R"({
 class RecordedPlayTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::filesystem::create_directories(dir / "config");
-        std::filesystem::copy_file(std::filesystem::path(HC_SOURCE_DIR) / "config" / "build-settings.json",
-                                   dir / "config" / "build-settings.json");
-        writeFile(dir / "scenes" / "00-recorder.json", kFixtureScene);
+        support::makeGameData(dir, {});
+        support::writeText(dir / "scenes" / "00-recorder.json", kFixtureScene);
     }
     int replay(const std::filesystem::path& file, std::string& out) {
         std::ostringstream o;
         const int status = scenario::runScenarioFiles(
-            {file.string()}, [this] { return std::make_unique<EngineScenarioHost>(dir); }, o);
+            {file.string()}, [this] { return std::make_unique<EngineScenarioHost>(dir.path()); }, o);
         out = o.str();
         return status;
     }
-    std::filesystem::path dir = freshDir();
+    support::TempDir dir;
 };
 
 std::vector<Frame> repeat(int n, float dt, const InputFrame& f) {
@@ -361,7 +338,7 @@ TEST_F(RecordedPlayTest, ARecordedPlayReplaysHeadlessToTheSameEnd) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         app::RuntimeOptions o;
-        o.dataDir = dir;
+        o.dataDir = dir.path();
         o.platform = c.platform;
         o.screenWidth = static_cast<int>(c.screen.x);
         o.screenHeight = static_cast<int>(c.screen.y);
@@ -380,7 +357,7 @@ TEST_F(RecordedPlayTest, ARecordedPlayReplaysHeadlessToTheSameEnd) {
             << "expect position boy " << scenario::formatNumber(boy.x) << " " << scenario::formatNumber(boy.y)
             << " " << scenario::formatNumber(boy.z) << "\nexpect active flag no\n";
 
-        const std::string text = readFile(file);
+        const std::string text = support::readText(file);
         for (const char* line :
              {"expect scene 0", "expect pref \"LevelOpen\" 4", "expect pref \"myCash\" 250"})
             EXPECT_NE(text.find(line), std::string::npos) << line << " in\n" << text;
@@ -395,13 +372,13 @@ TEST_F(RecordedPlayTest, ARecordedPlayReplaysHeadlessToTheSameEnd) {
             if (!line.starts_with("prefs set") && !line.starts_with("platform") &&
                 !line.starts_with("screen"))
                 stripped += line + "\n";
-        writeFile(dir / "stripped.scenario", stripped);
+        support::writeText(dir / "stripped.scenario", stripped);
         EXPECT_EQ(replay(dir / "stripped.scenario", out), scenario::SomeFailed) << out;
     }
 }
 
 TEST_F(RecordedPlayTest, TheJoystickCommandHoldsTheStickUntilReleased) {
-    writeFile(dir / "hold.scenario", R"(load 0
+    support::writeText(dir / "hold.scenario", R"(load 0
 joystick Move_Turn_Joystick 1 0
 run 1
 joystick Move_Turn_Joystick 0 1
@@ -432,7 +409,7 @@ expect position boy 0 0.08 0 0.1
     };
     for (const Bad& b : bad) {
         SCOPED_TRACE(b.command);
-        writeFile(dir / "bad.scenario", std::string("load 0\n") + b.command + "\n");
+        support::writeText(dir / "bad.scenario", std::string("load 0\n") + b.command + "\n");
         EXPECT_EQ(replay(dir / "bad.scenario", out), scenario::SomeFailed);
         EXPECT_NE(out.find(b.says), std::string::npos) << out;
     }

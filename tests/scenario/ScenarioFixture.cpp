@@ -8,18 +8,8 @@
 
 namespace scenario::testing {
 
-void ScenarioFixture::SetUp() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "hc-scenario-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr) << "cannot make a temporary folder";
-    dir = pattern;
-}
-
-void ScenarioFixture::TearDown() {
-    std::filesystem::remove_all(dir);
-}
-
 std::string ScenarioFixture::write(const std::string& name, const std::string& text) {
-    const std::filesystem::path path = dir / name;
+    const std::filesystem::path path = dir.path() / name;
     std::ofstream(path, std::ios::binary) << text;
     return path.string();
 }

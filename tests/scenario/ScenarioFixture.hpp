@@ -3,6 +3,7 @@
 // Writes scenario files into a temporary folder and runs them against fake hosts.
 
 #include "FakeHost.hpp"
+#include "support/TempDir.hpp"
 
 #include <filesystem>
 #include <functional>
@@ -15,9 +16,6 @@ namespace scenario::testing {
 
 class ScenarioFixture : public ::testing::Test {
   protected:
-    void SetUp() override;
-    void TearDown() override;
-
     // The path of a new file holding `text`.
     std::string write(const std::string& name, const std::string& text);
 
@@ -30,7 +28,7 @@ class ScenarioFixture : public ::testing::Test {
     // The calls of the i-th host after those that set up the start state.
     std::vector<std::string> callsAfterStart(std::size_t i = 0) const;
 
-    std::filesystem::path dir;
+    support::TempDir dir;
     std::string output;
     std::vector<std::shared_ptr<FakeState>> states; // one per host made, in order
     std::string lastFile;                           // the path runText wrote

@@ -44,10 +44,10 @@ TEST_F(ScenarioRunnerTest, ALineThatCannotBeUnderstoodStopsItsFileBeforeItRuns) 
 TEST_F(ScenarioRunnerTest, AFileThatCannotBeReadExitsTwoAndTheOthersStillRun) {
     const std::string missing = (dir / "missing.scn").string();
     const std::string good = write("good.scn", "expect quit yes\n");
-    EXPECT_EQ(run({missing, dir.string(), good}), NotUnderstood);
+    EXPECT_EQ(run({missing, dir.path().string(), good}), NotUnderstood);
     EXPECT_EQ(outputLines(),
               (Calls{missing + ": cannot read the file: No such file or directory",
-                     dir.string() + ": cannot read the file: it is a directory, not a regular file",
+                     dir.path().string() + ": cannot read the file: it is a directory, not a regular file",
                      good + ":1: expected quit yes, got no", "0 passed, 1 failed"}));
 }
 

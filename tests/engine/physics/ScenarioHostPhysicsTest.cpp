@@ -3,6 +3,7 @@
 #include "scenario/EngineScenarioHost.hpp"
 #include "scenario/Ref.hpp"
 #include "scenario/ScenarioRunner.hpp"
+#include "support/GameData.hpp"
 
 #include <cstdlib>
 #include <filesystem>
@@ -18,30 +19,21 @@ namespace fs = std::filesystem;
 // A data folder with the shipped build settings and tests/scenes/physics-host.json as scene 0.
 class ScenarioHostPhysicsTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "hc-physics-host-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr) << "cannot make a temporary folder";
-        dir = pattern;
-        const fs::path source = HC_SOURCE_DIR;
-        fs::create_directories(dir / "config");
-        fs::create_directories(dir / "scenes");
-        fs::copy_file(source / engine::BuildSettings::kShippedFile,
-                      dir / engine::BuildSettings::kShippedFile);
-        fs::copy_file(source / "tests/scenes/physics-host.json", dir / "scenes/00-physics-host.json");
+    ScenarioHostPhysicsTest() {
+        support::makeGameData(dir, {{"tests/scenes/physics-host.json", "00-physics-host.json"}});
     }
-    void TearDown() override { fs::remove_all(dir); }
 
     int run(const std::string& text) {
         const fs::path file = dir / ("case" + std::to_string(++files) + ".scenario");
         std::ofstream(file) << text;
         std::ostringstream out;
         const int status = scenario::runScenarioFiles(
-            {file.string()}, [&] { return std::make_unique<EngineScenarioHost>(dir); }, out);
+            {file.string()}, [&] { return std::make_unique<EngineScenarioHost>(dir.path()); }, out);
         output = out.str();
         return status;
     }
 
-    fs::path dir;
+    support::TempDir dir;
     int files = 0;
     std::string output;
 };
@@ -101,7 +93,7 @@ TEST_F(ScenarioHostPhysicsTest, CommandsOnObjectsWithoutTheNeededPartsFailClearl
 }
 
 TEST_F(ScenarioHostPhysicsTest, TapsLandOnTheColliderCentreRatherThanTheObjectOrigin) {
-    EngineScenarioHost host(dir);
+    EngineScenarioHost host(dir.path());
     ASSERT_TRUE(host.reset().ok());
     ASSERT_TRUE(host.loadScene(0).ok());
     const auto sign = host.resolve(scenario::parseRef("sign"));

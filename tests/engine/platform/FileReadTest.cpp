@@ -1,7 +1,7 @@
 #include "engine/platform/FileRead.hpp"
 
 #include "HostileFiles.hpp"
-#include "TempDir.hpp"
+#include "support/TempDir.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -9,7 +9,7 @@
 namespace engine {
 namespace {
 
-using test::TempDir;
+using support::TempDir;
 using testing::HasSubstr;
 
 class HostileRead : public testing::TestWithParam<hostile::File> {};
@@ -34,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(Files, HostileRead, testing::ValuesIn(hostile::files())
 
 TEST(FileRead, ARegularFileReadsThroughALinkUpToItsLimitAndNoFurther) {
     TempDir dir;
-    test::writeText(dir / "real.json", "0123456789");
+    support::writeText(dir / "real.json", "0123456789");
     std::filesystem::create_symlink("real.json", dir / "link.json");
 
     const FileContents whole = readWholeFile(dir / "link.json", 10);

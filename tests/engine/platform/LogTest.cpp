@@ -1,6 +1,6 @@
 #include "engine/platform/Log.hpp"
 
-#include "TempDir.hpp"
+#include "support/TempDir.hpp"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +39,7 @@ TEST(Log, ACapKeepsTheNewestLines) {
 }
 
 TEST(Log, TheFileHoldsEachLineAsSoonAsItIsWritten) {
-    test::TempDir dir;
+    support::TempDir dir;
     const auto file = dir / "state/harlow-courier/harlow-courier.log";
     Log log;
     log.write("before the file");
@@ -47,13 +47,13 @@ TEST(Log, TheFileHoldsEachLineAsSoonAsItIsWritten) {
     log.write("first");
     log.write("second");
     // Read while the log is still open: nothing waits in a buffer.
-    EXPECT_EQ(test::readText(file), "first\nsecond\n");
+    EXPECT_EQ(support::readText(file), "first\nsecond\n");
     EXPECT_EQ(log.lines().size(), 3u);
 }
 
 TEST(Log, AFileThatCannotBeOpenedIsReportedInTheLog) {
-    test::TempDir dir;
-    test::writeText(dir / "occupied", "a file, not a directory");
+    support::TempDir dir;
+    support::writeText(dir / "occupied", "a file, not a directory");
     Log log;
     EXPECT_FALSE(log.openFile(dir / "occupied/harlow-courier.log"));
     EXPECT_FALSE(log.fileOpen());

@@ -2,11 +2,11 @@
 // that is not a readable file is refused and left alone, a link is written through to its
 // target, and two games on one file keep each other's changes.
 #include "HostileFiles.hpp"
-#include "TempDir.hpp"
 #include "engine/platform/FileRead.hpp"
 #include "engine/platform/Log.hpp"
 #include "engine/platform/PlayerSettings.hpp"
 #include "engine/platform/PreferenceStore.hpp"
+#include "support/TempDir.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -14,9 +14,9 @@
 namespace engine {
 namespace {
 
-using test::readText;
-using test::TempDir;
-using test::writeText;
+using support::readText;
+using support::TempDir;
+using support::writeText;
 using testing::HasSubstr;
 
 struct Owner {
@@ -52,7 +52,7 @@ TEST_P(HostileOwnFile, IsRefusedNamingTheFileAndWhyAndNothingIsMovedOrMade) {
     }
     EXPECT_EQ(hostile::describe(file), before);
     // No damaged copy, lock, backup or temporary beside it.
-    EXPECT_EQ(test::entriesStartingWith(dir.path(), "prefs.json"), 1);
+    EXPECT_EQ(support::entriesStartingWith(dir.path(), "prefs.json"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, HostileOwnFile,

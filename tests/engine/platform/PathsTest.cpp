@@ -1,6 +1,6 @@
 #include "engine/platform/Paths.hpp"
 
-#include "TempDir.hpp"
+#include "support/TempDir.hpp"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -17,7 +17,7 @@ Paths::Environment environment(std::map<std::string, std::string> variables) {
 }
 
 TEST(Paths, XdgVariablesComeFirst) {
-    test::TempDir dir;
+    support::TempDir dir;
     const auto paths = Paths::fromEnvironment(environment({
         {"XDG_DATA_HOME", (dir / "data").string()},
         {"XDG_STATE_HOME", (dir / "state").string()},
@@ -34,7 +34,7 @@ TEST(Paths, XdgVariablesComeFirst) {
 }
 
 TEST(Paths, HomeIsTheFallbackForUnsetEmptyOrRelativeVariables) {
-    test::TempDir dir;
+    support::TempDir dir;
     const auto paths = Paths::fromEnvironment(environment({
         {"XDG_DATA_HOME", ""},
         {"XDG_STATE_HOME", "relative/state"},
@@ -56,8 +56,8 @@ TEST(Paths, WithoutHomeOrVariablesTheErrorNamesThem) {
 }
 
 TEST(Paths, ADirectoryThatCannotBeMadeIsNamed) {
-    test::TempDir dir;
-    test::writeText(dir / "occupied", "a file");
+    support::TempDir dir;
+    support::writeText(dir / "occupied", "a file");
     const Paths paths(dir / "occupied/data", dir / "state", dir / "config");
     try {
         paths.dataDir();

@@ -1,16 +1,17 @@
-#include "TempDir.hpp"
-#include "engine/platform/Log.hpp"
 #include "engine/platform/PlayerSettings.hpp"
+
+#include "engine/platform/Log.hpp"
 #include "engine/platform/PreferenceStore.hpp"
+#include "support/TempDir.hpp"
 
 #include <gtest/gtest.h>
 
 namespace engine {
 namespace {
 
-using test::readText;
-using test::TempDir;
-using test::writeText;
+using support::readText;
+using support::TempDir;
+using support::writeText;
 
 int linesContaining(const Log& log, const std::string& part) {
     int count = 0;

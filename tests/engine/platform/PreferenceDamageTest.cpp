@@ -1,15 +1,15 @@
-#include "TempDir.hpp"
 #include "engine/platform/Log.hpp"
 #include "engine/platform/PreferenceStore.hpp"
+#include "support/TempDir.hpp"
 
 #include <gtest/gtest.h>
 
 namespace engine {
 namespace {
 
-using test::readText;
-using test::TempDir;
-using test::writeText;
+using support::readText;
+using support::TempDir;
+using support::writeText;
 
 const std::string kGood = "{\"LevelOpen\": 4, \"myCash\": 700}";
 
@@ -161,8 +161,8 @@ TEST_P(CrashBeforeRename, LosesNothingStoredBeforeAndTheLeftoversGo) {
     EXPECT_EQ(store.getInt("LevelOpen"), 4);
     EXPECT_EQ(store.getInt("myCash"), 700);
     EXPECT_TRUE(log.lines().empty());
-    EXPECT_EQ(test::entriesStartingWith(dir.path(), "prefs.json.tmp"), 0);
-    EXPECT_EQ(test::entriesStartingWith(dir.path(), "prefs.json.bak.tmp"), 0);
+    EXPECT_EQ(support::entriesStartingWith(dir.path(), "prefs.json.tmp"), 0);
+    EXPECT_EQ(support::entriesStartingWith(dir.path(), "prefs.json.bak.tmp"), 0);
 
     store.setInt("LevelOpen", 5);
     EXPECT_EQ(PreferenceStore(file, log).getInt("LevelOpen"), 5);

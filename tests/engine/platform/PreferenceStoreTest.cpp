@@ -1,7 +1,7 @@
 #include "engine/platform/PreferenceStore.hpp"
 
-#include "TempDir.hpp"
 #include "engine/platform/Log.hpp"
+#include "support/TempDir.hpp"
 
 #include <gtest/gtest.h>
 #include <limits>
@@ -10,9 +10,9 @@
 namespace engine {
 namespace {
 
-using test::readText;
-using test::TempDir;
-using test::writeText;
+using support::readText;
+using support::TempDir;
+using support::writeText;
 
 int linesContaining(const Log& log, const std::string& part) {
     int count = 0;
@@ -55,7 +55,7 @@ TEST(PreferenceStore, ValuesSurviveReopeningAndTheBackupMatches) {
     EXPECT_EQ(reopened.getInt("low"), std::numeric_limits<std::int32_t>::min());
     EXPECT_EQ(reopened.getInt("high"), std::numeric_limits<std::int32_t>::max());
     EXPECT_EQ(readText(reopened.backupFile()), readText(dir / "prefs.json"));
-    EXPECT_EQ(test::entriesStartingWith(dir.path(), "prefs.json.tmp"), 0);
+    EXPECT_EQ(support::entriesStartingWith(dir.path(), "prefs.json.tmp"), 0);
     EXPECT_TRUE(log.lines().empty());
 }
 

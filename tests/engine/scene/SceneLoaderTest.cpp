@@ -2,6 +2,7 @@
 
 #include "../core/TestEngine.hpp"
 #include "HostileFiles.hpp"
+#include "support/TempDir.hpp"
 
 #include <fstream>
 #include <gmock/gmock.h>
@@ -41,20 +42,18 @@ void Probe::describe(Schema<Probe>& s) {
 
 class SceneLoaderTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = std::filesystem::temp_directory_path() / ("hc-scene-test-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir / "prefabs");
-        registry.add<Probe>();
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-    void write(const std::string& name, const std::string& text) { std::ofstream(dir / name) << text; }
-    std::unique_ptr<Scene> load(const std::string& name) {
-        // The catalog holds one model and the material table one material.
-        SceneFiles files(dir, registry, [](FieldKind kind, const std::string& asset) {
-            return (kind == FieldKind::Model && asset == "van") || (kind == FieldKind::Material && asset == "brick");
-        });
-        return files.buildFile(t.engine, dir / name, 3);
+  void SetUp() override {
+      std::filesystem::create_directories(dir / "prefabs");
+      registry.add<Probe>();
+  }
+  void write(const std::string& name, const std::string& text) { support::writeText(dir / name, text); }
+  std::unique_ptr<Scene> load(const std::string& name) {
+      // The catalog holds one model and the material table one material.
+      SceneFiles files(dir.path(), registry, [](FieldKind kind, const std::string& asset) {
+          return (kind == FieldKind::Model && asset == "van") ||
+                 (kind == FieldKind::Material && asset == "brick");
+      });
+      return files.buildFile(t.engine, dir / name, 3);
     }
     std::string errorOf(const std::string& text) {
         write("03-bad.json", text);
@@ -66,7 +65,7 @@ protected:
         return "loaded";
     }
 
-    std::filesystem::path dir;
+    support::TempDir dir;
     ComponentRegistry registry;
     testing::TestEngine t;
 };
@@ -168,7 +167,7 @@ TEST_F(SceneLoaderTest, ScenesAreFoundByTheirTwoDigitIndex) {
     write("00-menu.json", R"({"objects": []})");
     write("12-level.json", R"({"objects": [{"name": "x"}]})");
     write("notes.json", R"({})");
-    SceneFiles files(dir, registry);
+    SceneFiles files(dir.path(), registry);
     EXPECT_EQ(files.sceneFiles().size(), 2u);
     EXPECT_EQ(files.fileFor(12).filename(), "12-level.json");
     EXPECT_TRUE(files.fileFor(5).empty());
@@ -179,7 +178,7 @@ TEST_F(SceneLoaderTest, ScenesAreFoundByTheirTwoDigitIndex) {
 TEST_F(SceneLoaderTest, AFailedLoadKeepsTheSceneThatWasThere) {
     write("03-good.json", R"({"objects": [{"name": "kept"}]})");
     write("04-bad.json", R"({"objects": [{"name": "a", "components": [{"type": "Nope"}]}]})");
-    SceneFiles files(dir, registry);
+    SceneFiles files(dir.path(), registry);
     t.engine.setSceneSource(&files);
     ASSERT_TRUE(t.engine.loadSceneNow(3));
     const Status s = t.engine.loadSceneNow(4);

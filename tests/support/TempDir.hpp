@@ -7,13 +7,13 @@
 #include <stdexcept>
 #include <string>
 
-namespace engine::test {
+namespace support {
 
 // A fresh directory for one test, removed with everything in it afterwards.
 class TempDir {
   public:
     TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "hc-platform-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "hc-test-XXXXXX").string();
         if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed for " + pattern);
         path_ = pattern;
     }
@@ -31,7 +31,9 @@ class TempDir {
     std::filesystem::path path_;
 };
 
+// Writes the file whole, making its folder first.
 inline void writeText(const std::filesystem::path& file, const std::string& text) {
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out << text;
 }
@@ -49,4 +51,4 @@ inline std::string readText(const std::filesystem::path& file) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-} // namespace engine::test
+} // namespace support
