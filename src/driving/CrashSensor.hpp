@@ -29,6 +29,7 @@ inline constexpr SensorKind top    = {{0.0f, 1.0f, 0.0f},   8.0f,  true};
 // hides two of the vehicle's parts and, for most members, fails the level a second
 // later. Nothing latches it: while the ray keeps hitting, all of that repeats each frame.
 class CrashSensor : public engine::Component {
+    HC_COMPONENT_BASE(CrashSensor)
   public:
     engine::RaycastHit hit;                // the last cast
     engine::GameObject* Effect = nullptr;  // wreck effect copied on a crash; may be unset

@@ -29,6 +29,7 @@ inline constexpr ProbeDesign kRoofProbe{.axis = ProbeDesign::Axis::Up,
 // ground (tag "ground") crashes the plane. Nothing guards the repeats: a sequence
 // starts in every frame in which the ray meets such a collider.
 class AeroplaneProbe : public engine::Component {
+    HC_COMPONENT_BASE(AeroplaneProbe)
   public:
     engine::RaycastHit hit;              // the last probe's result
     engine::Vec3 frontoffSets{0.0f};     // world-axis offset from the object to the ray's origin, metres

@@ -38,8 +38,14 @@ void Component::runAwake() {
     awoken_ = true;
     awake();
 }
-void Component::runEnable() { onEnable(); }
-void Component::runDisable() { onDisable(); }
+void Component::runEnable() {
+    scene().setLive(*this, true);
+    onEnable();
+}
+void Component::runDisable() {
+    scene().setLive(*this, false);
+    onDisable();
+}
 void Component::runStart() {
     started_ = true;
     start();

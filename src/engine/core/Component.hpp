@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/core/ComponentType.hpp"
 #include "engine/core/Contacts.hpp"
 #include "engine/core/Sequence.hpp"
 #include "engine/core/Status.hpp"
 #include "engine/core/Value.hpp"
 
+#include <cstdint>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -25,6 +27,8 @@ public:
 
     virtual const ComponentType& type() const = 0;
     std::string_view typeName() const;
+    // Whether this component is of the class `id` or derives from it (once on an object).
+    bool is(ClassId id) const { return classType_->is(id); }
 
     GameObject& gameObject() const { return *owner_; }
     Transform& transform() const;
@@ -34,6 +38,9 @@ public:
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
     bool isActiveAndEnabled() const;
+    bool hasStarted() const { return started_; }
+    // Created and enabled on an active object: listed among its class's live components.
+    bool isLive() const { return live_; }
 
     // Starts a delayed sequence of this component; it runs at once up to its first wait.
     template <class C, class... P, class... A> void startSequence(Sequence (C::*fn)(P...), A&&... args) {
@@ -60,6 +67,7 @@ public:
     virtual void onControllerColliderHit(const ControllerColliderHit&) {}
 
 private:
+    friend class ClassIndex;
     friend class GameObject;
     friend class Scene;
     void beginSequence(Sequence sequence);
@@ -69,6 +77,9 @@ private:
     void runStart();
 
     GameObject* owner_ = nullptr;
+    const ComponentType* classType_ = nullptr; // type(), kept when attached: look-ups skip the virtual call
+    std::uint32_t order_ = 0;                   // position in scene order while the scene's order is current
+    bool live_ = false;                         // enabled on an active object: in its classes' live lists
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Binding.hpp"
+#include "engine/core/ClassId.hpp"
 #include "engine/core/Sequence.hpp"
 #include "engine/core/Status.hpp"
 #include "engine/core/Value.hpp"
@@ -53,6 +54,10 @@ struct SequenceInfo {
 class ComponentType {
 public:
     std::string name;
+    // The class's identity, then those of the identified bases it derives from.
+    std::vector<ClassId> lineage;
+    bool hasUpdate = true;
+    bool hasGUI = true;
     std::function<std::unique_ptr<Component>()> create;
     std::vector<FieldInfo> fields;
     std::vector<ClassFieldInfo> classFields;
@@ -66,6 +71,12 @@ public:
     const OperationInfo* operation(std::string_view n, std::size_t arity) const;
     const SequenceInfo* sequence(std::string_view n, std::size_t arity) const;
     bool hasOperation(std::string_view n) const;
+    // Whether components of this class are (or derive from) the class `id`.
+    bool is(ClassId id) const {
+        for (const ClassId& c : lineage)
+            if (c == id) return true;
+        return false;
+    }
     void resetToAppStart() const;
 };
 

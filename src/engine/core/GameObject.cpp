@@ -72,6 +72,7 @@ void GameObject::propagateActivation(bool nowActive) {
 
 Component& GameObject::attachUnstarted(std::unique_ptr<Component> component) {
     component->owner_ = this;
+    component->classType_ = &component->type();
     components_.push_back(std::move(component));
     scene_.orderChanged();
     return *components_.back();

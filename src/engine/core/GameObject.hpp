@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Component.hpp"
 #include "engine/core/Transform.hpp"
 
 #include <memory>
@@ -46,19 +47,22 @@ public:
     GameObject* child(std::size_t index) const;
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
-    template <class T> T* getComponent() const {
+    // By class identity: a base declared with HC_COMPONENT_BASE finds the classes derived from it.
+    template <IdentifiedClass T> T* getComponent() const {
+        const ClassId id = classId<T>();
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (c->is(id)) return static_cast<T*>(c.get());
         return nullptr;
     }
-    template <class T> std::vector<T*> getComponents() const {
+    template <IdentifiedClass T> std::vector<T*> getComponents() const {
+        const ClassId id = classId<T>();
         std::vector<T*> out;
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (c->is(id)) out.push_back(static_cast<T*>(c.get()));
         return out;
     }
     // The first component of the type on this object or the nearest ancestor that has one.
-    template <class T> T* getComponentInParent() const {
+    template <IdentifiedClass T> T* getComponentInParent() const {
         for (const GameObject* o = this; o; o = o->parentObject())
             if (T* t = o->getComponent<T>()) return t;
         return nullptr;

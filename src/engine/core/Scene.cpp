@@ -177,6 +177,9 @@ void Scene::forgetReferencesTo(const std::vector<GameObject*>& doomed) {
 }
 
 void Scene::tearDown(GameObject& object) {
+    // The per-class lists are filed afresh after the erase; keeping them up to date object by
+    // object would make a whole unload quadratic.
+    orderDirty_ = true;
     for (Transform* child : std::vector<Transform*>(object.transform().children())) tearDown(child->gameObject());
     const bool active = object.activeInHierarchy();
     for (const auto& c : object.components()) {
@@ -243,9 +246,16 @@ const std::vector<Component*>& Scene::componentsInOrder() {
         forEachObject([&](GameObject& o) {
             for (const auto& c : o.components()) ordered_.push_back(c.get());
         });
+        classes_.rebuild(ordered_);
         orderDirty_ = false;
     }
     return ordered_;
+}
+
+void Scene::setLive(Component& component, bool live) {
+    if (component.live_ == live) return;
+    component.live_ = live;
+    if (!orderDirty_) classes_.liveChanged(component);
 }
 
 void Scene::runStarts() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ClassIndex.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/SceneSystem.hpp"
 #include "engine/core/SequenceScheduler.hpp"
@@ -71,6 +72,18 @@ public:
     void orderChanged() { orderDirty_ = true; }
     // Every component in scene order (inactive objects and disabled components included).
     const std::vector<Component*>& componentsInOrder();
+    // Every component of class T (or derived from it) in scene order, inactive and disabled ones included.
+    template <IdentifiedClass T> ComponentList<T> components() {
+        componentsInOrder();
+        return ComponentList<T>(classes_.all(classId<T>()));
+    }
+    // The live components of class T (or derived from it): created and enabled on an active object,
+    // in scene order. Hooks add them as they are enabled and take them out as they are disabled.
+    template <IdentifiedClass T> ComponentList<T> liveComponents() {
+        componentsInOrder();
+        return ComponentList<T>(classes_.live(classId<T>()));
+    }
+    void setLive(Component& component, bool live);
 
 private:
     // Fields of the other components that name these objects, their subtrees or their
@@ -92,6 +105,7 @@ private:
     std::vector<GameObject*> roots_;
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> ordered_;
+    ClassIndex classes_;
     bool orderDirty_ = true;
     SequenceScheduler sequences_;
     std::vector<std::unique_ptr<SceneSystem>> systems_;

@@ -132,6 +132,10 @@ private:
 template <class T> ComponentType buildComponentType() {
     ComponentType type;
     type.name = std::string(T::componentTypeName);
+    type.lineage = lineageOf<T>();
+    // A class that does not override update or onGUI is left out of those frame phases.
+    type.hasUpdate = !std::is_same_v<decltype(&T::update), void (Component::*)()>;
+    type.hasGUI = !std::is_same_v<decltype(&T::onGUI), void (Component::*)()>;
     if constexpr (!std::is_abstract_v<T>) type.create = [] { return std::unique_ptr<Component>(new T()); };
     Schema<T> schema(type);
     T::describe(schema);
@@ -148,6 +152,7 @@ template <class T> const ComponentType& componentType() {
 
 // Declares the class name and the schema of a component class.
 #define HC_COMPONENT(Type)                                                                                   \
+    HC_CLASS_IDENTITY(Type)                                                                                  \
 public:                                                                                                      \
     static constexpr std::string_view componentTypeName = #Type;                                             \
     static void describe(::engine::Schema<Type>& schema);                                                    \

@@ -9,19 +9,40 @@ namespace engine {
 namespace {
 // A wait of 0.1 s at 1/60 s per frame must end on the sixth frame, not the seventh.
 constexpr double kTimeEpsilon = 1e-6;
+
+// Earliest due first at the front of a std heap.
+constexpr auto laterDue = [](const auto& a, const auto& b) { return a.due > b.due; };
 } // namespace
 
 SequenceScheduler::~SequenceScheduler() {
-    for (auto& e : entries_)
-        if (e->handle) e->handle.destroy();
+    for (Entry& e : entries_)
+        if (e.handle) e.handle.destroy();
+}
+
+SequenceScheduler::Entry& SequenceScheduler::allocate() {
+    if (freeEntries_.empty()) return entries_.emplace_back();
+    Entry& e = *freeEntries_.back();
+    freeEntries_.pop_back();
+    e = Entry{};
+    return e;
 }
 
 void SequenceScheduler::start(Component& owner, Sequence sequence, bool isDelayedCall) {
-    auto entry = std::make_unique<Entry>(Entry{sequence.release(), &owner, isDelayedCall});
-    Entry& e = *entry;
-    entries_.push_back(std::move(entry));
+    Entry& e = allocate();
+    e.handle = sequence.release();
+    e.owner = &owner;
+    e.isDelayedCall = isDelayedCall;
+    e.order = nextOrder_++;
+    std::vector<Entry*>& mine = byOwner_[&owner];
+    e.ownerSlot = mine.size();
+    mine.push_back(&e);
+    ++running_;
     step(e);
     sweep();
+}
+
+double SequenceScheduler::now(WaitClock clock) const {
+    return clock == WaitClock::Game ? clock_.time() : clock_.realtimeSinceStartup();
 }
 
 void SequenceScheduler::step(Entry& e) {
@@ -29,46 +50,114 @@ void SequenceScheduler::step(Entry& e) {
     e.handle.resume();
     --depth_;
     if (e.handle.done()) {
-        e.finished = true;
+        finish(e);
         return;
     }
+    // A sequence that stopped itself ends at this wait.
+    if (e.finished) return;
     const auto& p = e.handle.promise();
     e.clock = p.clock;
-    e.due = (p.clock == WaitClock::Game ? clock_.time() : clock_.realtimeSinceStartup()) + p.seconds;
+    e.due = now(p.clock) + p.seconds;
     e.notBeforeFrame = clock_.frameCount() + 1;
+    wait(e);
+}
+
+void SequenceScheduler::wait(Entry& e) {
+    Heap& heap = heapOf(e.clock);
+    heap.push_back({e.due, &e});
+    std::push_heap(heap.begin(), heap.end(), laterDue);
+    e.inHeap = true;
+}
+
+void SequenceScheduler::finish(Entry& e) {
+    if (e.finished) return;
+    e.finished = true;
+    --running_;
+    if (e.inHeap) ++deadWaits_;
+    // Out of its owner's list: the last one takes its place.
+    auto it = byOwner_.find(e.owner);
+    std::vector<Entry*>& mine = it->second;
+    mine[e.ownerSlot] = mine.back();
+    mine[e.ownerSlot]->ownerSlot = e.ownerSlot;
+    mine.pop_back();
+    if (mine.empty()) byOwner_.erase(it);
+    finished_.push_back(&e);
+}
+
+void SequenceScheduler::release(Entry& e) {
+    if (!e.inHeap && !e.handle) freeEntries_.push_back(&e);
+}
+
+void SequenceScheduler::takeDue(Heap& heap, double time, std::uint64_t frame) {
+    notYet_.clear();
+    while (!heap.empty() && time + kTimeEpsilon >= heap.front().due) {
+        std::pop_heap(heap.begin(), heap.end(), laterDue);
+        const Waiting w = heap.back();
+        heap.pop_back();
+        Entry& e = *w.entry;
+        e.inHeap = false;
+        if (e.finished) {
+            --deadWaits_;
+            release(e);
+        } else if (frame < e.notBeforeFrame) {
+            notYet_.push_back(w);
+        } else {
+            due_.push_back(&e);
+        }
+    }
+    for (const Waiting& w : notYet_)
+        wait(*w.entry);
 }
 
 void SequenceScheduler::resumeDue() {
-    // Sequences started while this runs wait at least until the next frame anyway.
-    const std::size_t count = entries_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Entry& e = *entries_[i];
-        if (e.finished || clock_.frameCount() < e.notBeforeFrame) continue;
-        const double now = e.clock == WaitClock::Game ? clock_.time() : clock_.realtimeSinceStartup();
-        if (now + kTimeEpsilon >= e.due) step(e);
-    }
+    // Everything due is taken before any of it runs: sequences started or made to wait while
+    // these run wait at least until the next frame anyway.
+    const std::uint64_t frame = clock_.frameCount();
+    due_.clear();
+    takeDue(heapOf(WaitClock::Game), now(WaitClock::Game), frame);
+    takeDue(heapOf(WaitClock::Real), now(WaitClock::Real), frame);
+    std::sort(due_.begin(), due_.end(), [](const Entry* a, const Entry* b) { return a->order < b->order; });
+    for (Entry* e : due_)
+        if (!e->finished) step(*e);
     sweep();
 }
 
 void SequenceScheduler::stopAll(const Component& owner, bool includeDelayedCalls) {
-    for (auto& e : entries_)
-        if (e->owner == &owner && (includeDelayedCalls || !e->isDelayedCall)) e->finished = true;
+    auto it = byOwner_.find(&owner);
+    if (it != byOwner_.end()) {
+        std::vector<Entry*> stopping;
+        for (Entry* e : it->second)
+            if (includeDelayedCalls || !e->isDelayedCall) stopping.push_back(e);
+        for (Entry* e : stopping)
+            finish(*e);
+    }
     sweep();
 }
 
-std::size_t SequenceScheduler::runningCount() const {
-    return static_cast<std::size_t>(
-        std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return !e->finished; }));
+void SequenceScheduler::dropDeadWaits() {
+    for (Heap& heap : heaps_) {
+        std::erase_if(heap, [this](const Waiting& w) {
+            if (!w.entry->finished) return false;
+            w.entry->inHeap = false;
+            release(*w.entry);
+            return true;
+        });
+        std::make_heap(heap.begin(), heap.end(), laterDue);
+    }
+    deadWaits_ = 0;
 }
 
 void SequenceScheduler::sweep() {
     // A sequence that stops itself (or its neighbours) is still on the stack: destroy later.
     if (depth_ > 0) return;
-    std::erase_if(entries_, [](const std::unique_ptr<Entry>& e) {
-        if (!e->finished) return false;
+    for (Entry* e : finished_) {
         e->handle.destroy();
-        return true;
-    });
+        e->handle = {};
+        release(*e);
+    }
+    finished_.clear();
+    // Stopped sequences with long waits would otherwise pile up in the heaps.
+    if (deadWaits_ > 64 && deadWaits_ * 2 > heaps_[0].size() + heaps_[1].size()) dropDeadWaits();
 }
 
 } // namespace engine

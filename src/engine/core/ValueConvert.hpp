@@ -2,7 +2,6 @@
 
 #include "engine/core/Assets.hpp"
 #include "engine/core/Binding.hpp"
-#include "engine/core/GameObject.hpp"
 #include "engine/core/Status.hpp"
 #include "engine/core/Value.hpp"
 
@@ -15,6 +14,7 @@
 namespace engine {
 
 class Component;
+class GameObject;
 
 // Thrown while binding a value to a field or an argument of the wrong type;
 // loaders and the scenario runner turn it into a message with file and line.

@@ -23,6 +23,7 @@ struct Bounds {
 // Its world shape follows its object's scale; shape fields, isTrigger and the object's
 // layer may change at any time and are picked up before the next physics step.
 class Collider : public Component {
+    HC_COMPONENT_BASE(Collider)
   public:
     bool isTrigger = false; // reports trigger-enter instead of colliding
     Vec3 center{0.0f};      // offset of the shape in the object's local space, metres
