@@ -24,11 +24,8 @@ namespace {
 constexpr float kFirstFrameTime = 1.0f / 60.0f; // seconds, before there is a frame to measure
 constexpr float kLongestFrameTime = 0.1f;       // seconds: a stall does not become a leap
 constexpr int kSuspendedWaitMs = 200;           // how often a suspended game looks for events
-// Components log every frame; a window run keeps the file and only the newest lines in memory.
-constexpr std::size_t kLogLinesInMemory = 10000;
 
 void openLogFile(engine::Log& log) {
-    log.setCapacity(kLogLinesInMemory);
     try {
         log.openFile(engine::Paths::fromEnvironment().logFile());
     } catch (const std::runtime_error& e) {

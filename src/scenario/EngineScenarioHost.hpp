@@ -82,7 +82,8 @@ class EngineScenarioHost : public scenario::ScenarioHost {
     std::optional<std::int32_t> pref(const std::string& key) override;
     double timeScale() override;
     double masterVolume() override;
-    std::vector<std::string> logLines() override;
+    void watchLog(std::function<void(std::string_view)> sink) override;
+    std::vector<std::string> recentLogLines() override;
     std::optional<std::string> lastUrl() override;
     bool quitRequested() override;
     std::optional<std::string> stateHash() override;

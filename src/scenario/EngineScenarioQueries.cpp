@@ -296,7 +296,15 @@ double EngineScenarioHost::masterVolume() {
     return runtime_->engine().listenerVolume();
 }
 
-std::vector<std::string> EngineScenarioHost::logLines() {
+void EngineScenarioHost::watchLog(std::function<void(std::string_view)> sink) {
+    if (!runtime_) return;
+    engine::Log& log = runtime_->log();
+    if (sink)
+        for (const std::string& line : log.lines()) sink(line);
+    log.setSink(std::move(sink));
+}
+
+std::vector<std::string> EngineScenarioHost::recentLogLines() {
     const auto& lines = runtime_->log().lines();
     return {lines.begin(), lines.end()};
 }

@@ -49,7 +49,7 @@ std::string plural(std::size_t n, std::string_view what) {
 
 class Checker {
   public:
-    Checker(ScenarioHost& host, std::size_t logStart) : host_(host), logStart_(logStart) {}
+    Checker(ScenarioHost& host, const LogTally& log) : host_(host), log_(log) {}
 
     Outcome operator()(const ExpectScene& e) const {
         const auto index = host_.sceneIndex();
@@ -113,14 +113,9 @@ class Checker {
     }
 
     Outcome operator()(const ExpectLog& e) const {
-        const std::vector<std::string> all = host_.logLines();
-        const auto first = all.begin() + static_cast<std::ptrdiff_t>(std::min(logStart_, all.size()));
-        const std::size_t seen = static_cast<std::size_t>(all.end() - first);
+        const auto seen = static_cast<std::size_t>(log_.lines());
         const bool prefix = e.check == LogCheck::Prefix;
-        const auto count =
-            static_cast<std::size_t>(std::count_if(first, all.end(), [&](const std::string& line) {
-                return prefix ? line.starts_with(e.text) : line == e.text;
-            }));
+        const auto count = static_cast<std::size_t>(prefix ? log_.starting(e.text) : log_.exact(e.text));
         switch (e.check) {
         case LogCheck::Exact:
             return holdsIf(count > 0, "no such line among " + plural(seen, "line"));
@@ -146,13 +141,13 @@ class Checker {
 
   private:
     ScenarioHost& host_;
-    std::size_t logStart_;
+    const LogTally& log_;
 };
 
 } // namespace
 
-Outcome checkExpectation(ScenarioHost& host, const Expectation& expectation, std::size_t logStart) {
-    return std::visit(Checker(host, logStart), expectation);
+Outcome checkExpectation(ScenarioHost& host, const Expectation& expectation, const LogTally& log) {
+    return std::visit(Checker(host, log), expectation);
 }
 
 } // namespace scenario

@@ -3,9 +3,9 @@
 // Checking one expectation against the host's engine, as `expect` and `until` do.
 
 #include "scenario/Command.hpp"
+#include "scenario/LogTally.hpp"
 #include "scenario/ScenarioHost.hpp"
 
-#include <cstddef>
 #include <string>
 
 namespace scenario {
@@ -20,7 +20,7 @@ struct Outcome {
     std::string got; // what the engine shows, or why it could not be checked
 };
 
-// Log expectations look at the lines from index `logStart` on (the last `log clear`).
-Outcome checkExpectation(ScenarioHost& host, const Expectation& expectation, std::size_t logStart);
+// Log expectations look at the lines counted since the last `log clear`.
+Outcome checkExpectation(ScenarioHost& host, const Expectation& expectation, const LogTally& log);
 
 } // namespace scenario

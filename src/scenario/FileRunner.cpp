@@ -47,6 +47,12 @@ std::string FileRunner::where() const {
 }
 
 void FileRunner::run(const std::vector<Command>& commands) {
+    log_.emplace(commands);
+    // The host's log must not reach this runner once the file is done.
+    struct StopWatching {
+        ScenarioHost& host;
+        ~StopWatching() { host.watchLog({}); }
+    } stopWatching{host_};
     try {
         start();
     } catch (const CommandFailed& failure) {
@@ -89,7 +95,7 @@ void FileRunner::start() {
     unwrap(host_.setSeed(1));
     unwrap(host_.setAdsFill(true));
     unwrap(host_.setAdsDelay(1.0));
-    logStart_ = 0;
+    host_.watchLog([this](std::string_view line) { log_->add(line); });
 }
 
 std::int64_t FileRunner::framesIn(double seconds) const {
@@ -180,10 +186,10 @@ void FileRunner::operator()(const RunSeconds& c) {
 
 void FileRunner::operator()(const Until& c) {
     const std::int64_t limit = framesIn(c.seconds);
-    Outcome outcome = checkExpectation(host_, c.expectation, logStart_);
+    Outcome outcome = checkExpectation(host_, c.expectation, *log_);
     for (std::int64_t i = 0; i < limit && outcome.kind != Outcome::Kind::Holds; ++i) {
         unwrap(host_.runFrame());
-        outcome = checkExpectation(host_, c.expectation, logStart_);
+        outcome = checkExpectation(host_, c.expectation, *log_);
     }
     report(outcome);
 }
@@ -295,18 +301,22 @@ void FileRunner::operator()(const Spawn& c) {
 // ---- expectations and the log ----
 
 void FileRunner::operator()(const Expect& c) {
-    report(checkExpectation(host_, c.expectation, logStart_));
+    report(checkExpectation(host_, c.expectation, *log_));
 }
 
 void FileRunner::operator()(const LogClear&) {
-    logStart_ = host_.logLines().size();
+    log_->clear();
 }
 
 void FileRunner::operator()(const LogPrint&) {
-    const std::vector<std::string> lines = host_.logLines();
-    if (logStart_ >= lines.size()) out_ << where() << "log: no lines\n";
-    for (std::size_t i = logStart_; i < lines.size(); ++i)
-        out_ << where() << "log: " << lines[i] << '\n';
+    const std::vector<std::string> kept = host_.recentLogLines();
+    const auto written = static_cast<std::size_t>(log_->lines());
+    if (written == 0) out_ << where() << "log: no lines\n";
+    const std::size_t shown = std::min(written, kept.size());
+    if (const std::size_t lost = written - shown; lost > 0)
+        out_ << where() << "log: (" << lost << (lost == 1 ? " earlier line" : " earlier lines") << " not kept)\n";
+    for (std::size_t i = kept.size() - shown; i < kept.size(); ++i)
+        out_ << where() << "log: " << kept[i] << '\n';
 }
 
 } // namespace scenario

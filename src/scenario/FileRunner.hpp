@@ -4,6 +4,7 @@
 
 #include "scenario/Command.hpp"
 #include "scenario/Expectations.hpp"
+#include "scenario/LogTally.hpp"
 #include "scenario/ScenarioHost.hpp"
 
 #include <cstddef>
@@ -83,7 +84,7 @@ class FileRunner {
     std::ostream& out_;
     Tally& tally_;
     double frameTime_ = 0;     // seconds; `run` and `until` count frames with it
-    std::size_t logStart_ = 0; // log lines before it were forgotten by `log clear`
+    std::optional<LogTally> log_; // what the file's log expectations ask about, since `log clear`
     const Command* current_ = nullptr;
 };
 

@@ -13,8 +13,10 @@
 #include "scenario/Ref.hpp"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace scenario {
@@ -120,7 +122,11 @@ class ScenarioHost {
     virtual std::optional<std::int32_t> pref(const std::string& key) = 0; // empty when absent
     virtual double timeScale() = 0;
     virtual double masterVolume() = 0;
-    virtual std::vector<std::string> logLines() = 0; // every line since reset
+    // Hands every line the log holds now, then every later line as it is written, to `sink`; an
+    // empty sink stops that. A reset starts a new log that hands its lines to no one.
+    virtual void watchLog(std::function<void(std::string_view line)> sink) = 0;
+    // The newest lines the log keeps, oldest first: it keeps only a bounded number.
+    virtual std::vector<std::string> recentLogLines() = 0;
     virtual std::optional<std::string> lastUrl() = 0;
     virtual bool quitRequested() = 0;
 

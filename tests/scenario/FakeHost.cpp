@@ -2,6 +2,7 @@
 
 #include "scenario/Format.hpp"
 
+#include <algorithm>
 #include <array>
 
 namespace scenario::testing {
@@ -111,7 +112,25 @@ HostStatus FakeHost::runFrame() {
     if (!status.ok()) return status;
     ++state_->frames;
     if (state_->onFrame) state_->onFrame(*state_);
+    handOverLog();
     return status;
+}
+
+void FakeHost::watchLog(std::function<void(std::string_view)> sink) {
+    logSink_ = std::move(sink);
+    logHandedOver_ = 0;
+    handOverLog();
+}
+
+void FakeHost::handOverLog() {
+    if (!logSink_) return;
+    for (; logHandedOver_ < state_->log.size(); ++logHandedOver_) logSink_(state_->log[logHandedOver_]);
+}
+
+std::vector<std::string> FakeHost::recentLogLines() {
+    const std::vector<std::string>& all = state_->log;
+    const std::size_t kept = std::min(all.size(), state_->logKept);
+    return {all.end() - static_cast<std::ptrdiff_t>(kept), all.end()};
 }
 
 std::optional<ObjectId> FakeHost::resolve(const Ref& ref) {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <cstdint>
 #include <set>
 #include <string>
 #include <utility>
@@ -29,7 +30,8 @@ struct FakeState {
     std::deque<FakeObject> objects; // the id of an object is its place in this list, from 1
     std::map<std::string, std::pair<FieldKind, Value>> fields; // by "Type.field"
     std::map<std::string, std::int32_t> prefs;
-    std::vector<std::string> log;
+    std::vector<std::string> log;     // every line written; the host hands new ones to its watcher
+    std::size_t logKept = SIZE_MAX;   // how many of the newest lines the log keeps
     std::optional<int> scene;
     std::optional<std::string> url;
     bool quit = false;
@@ -99,7 +101,8 @@ class FakeHost : public ScenarioHost {
     std::optional<std::int32_t> pref(const std::string& key) override;
     double timeScale() override { return state_->timeScale; }
     double masterVolume() override { return state_->volume; }
-    std::vector<std::string> logLines() override { return state_->log; }
+    void watchLog(std::function<void(std::string_view)> sink) override;
+    std::vector<std::string> recentLogLines() override;
     std::optional<std::string> lastUrl() override { return state_->url; }
     bool quitRequested() override { return state_->quit; }
 
@@ -109,7 +112,11 @@ class FakeHost : public ScenarioHost {
     HostResult<bool> flag(ObjectId id, const std::string& name);
     std::string fieldKey(const MemberTarget& target);
 
+    void handOverLog();
+
     std::shared_ptr<FakeState> state_;
+    std::function<void(std::string_view)> logSink_;
+    std::size_t logHandedOver_ = 0;
 };
 
 // Describes a value the way FakeHost writes it into `calls`.

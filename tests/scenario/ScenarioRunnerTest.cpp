@@ -299,6 +299,31 @@ TEST_F(ScenarioRunnerTest, LogClearForgetsTheLinesSeenSoFar) {
                                     lastFile + ":9: log: no lines", "4 passed, 0 failed"}));
 }
 
+TEST_F(ScenarioRunnerTest, LogExpectationsStayExactOverLinesTheLogNoLongerKeeps) {
+    const int status = runText("frames 10\n"
+                               "expect log \"tick\" count 10\n"
+                               "expect log \"frame 1\"\n"
+                               "expect logstart \"fra\"\n"
+                               "expect nolog \"tock\"\n"
+                               "log clear\n"
+                               "until log \"frame 12\" within 1\n"
+                               "expect log \"tick\" count 2\n"
+                               "expect nolog \"frame 1\"\n"
+                               "expect logstart \"\"\n"
+                               "log print\n",
+                               [](FakeState& s) {
+                                   s.logKept = 3;
+                                   s.onFrame = [](FakeState& state) {
+                                       state.log.push_back("tick");
+                                       state.log.push_back("frame " + std::to_string(state.frames));
+                                   };
+                               });
+    EXPECT_EQ(status, AllHeld);
+    EXPECT_EQ(outputLines(), (Calls{lastFile + ":11: log: (1 earlier line not kept)", lastFile + ":11: log: frame 11",
+                                    lastFile + ":11: log: tick", lastFile + ":11: log: frame 12",
+                                    "8 passed, 0 failed"}));
+}
+
 TEST_F(ScenarioRunnerTest, EditingCommandsReachTheHost) {
     runText("hide van\nshow van\ndisable van Car\nenable van Car\nplace van 1 2 3 90\n"
             "spawn Crate tag Box sphere 0.5 trigger at 4 5 6 under van\nspawn Plain\n"

@@ -7,42 +7,50 @@
 namespace engine {
 
 Log::~Log() {
+    // Whoever watched the lines may be gone by now.
+    sink_ = nullptr;
     closeFile();
 }
 
 void Log::write(std::string_view line) {
     keep(line);
-    if (file_) {
-        std::fwrite(line.data(), 1, line.size(), file_);
-        std::fputc('\n', file_);
-        // Flushed per line so the file still holds the last lines if the game crashes.
-        std::fflush(file_);
+    if (sink_) sink_(line);
+    output_.write(line);
+}
+
+void Log::error(std::string_view line) {
+    if (const auto it = repeatedErrors_.find(line); it != repeatedErrors_.end()) {
+        ++it->second;
+        return;
     }
-    if (terminalEcho_) {
-        std::fwrite(line.data(), 1, line.size(), stderr);
-        std::fputc('\n', stderr);
-    }
+    repeatedErrors_.emplace(std::string(line), 0);
+    write(line);
 }
 
 void Log::keep(std::string_view line) {
-    if (capacity_ && *capacity_ == 0) return;
-    if (capacity_ && lines_.size() >= *capacity_) lines_.pop_front();
+    if (capacity_ == 0) return;
+    if (lines_.size() >= capacity_) {
+        // The oldest line's storage is reused for the newest.
+        std::string reused = std::move(lines_.front());
+        lines_.pop_front();
+        reused.assign(line);
+        lines_.push_back(std::move(reused));
+        return;
+    }
     lines_.emplace_back(line);
 }
 
-void Log::setCapacity(std::optional<std::size_t> maxLines) {
+void Log::setCapacity(std::size_t maxLines) {
     capacity_ = maxLines;
-    if (capacity_)
-        while (lines_.size() > *capacity_)
-            lines_.pop_front();
+    while (lines_.size() > capacity_)
+        lines_.pop_front();
 }
 
 bool Log::openFile(const std::filesystem::path& file) {
     closeFile();
     std::error_code dirError;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), dirError);
-    file_ = std::fopen(file.c_str(), "w");
-    if (!file_) {
+    if (!output_.openFile(file.string())) {
         const int reason = errno;
         write("Log file " + file.string() + " could not be opened: " + std::strerror(reason));
         return false;
@@ -50,9 +58,17 @@ bool Log::openFile(const std::filesystem::path& file) {
     return true;
 }
 
+void Log::writeRepeatCounts() {
+    for (auto& [text, repeats] : repeatedErrors_) {
+        if (repeats == 0) continue;
+        write(text + " (repeated " + std::to_string(repeats) + " more times)");
+        repeats = 0;
+    }
+}
+
 void Log::closeFile() {
-    if (file_) std::fclose(file_);
-    file_ = nullptr;
+    writeRepeatCounts();
+    output_.closeFile();
 }
 
 } // namespace engine

@@ -155,7 +155,7 @@ void PlayerSettingsFile::save(const PlayerSettings& settings, bool whole) {
 }
 
 void PlayerSettingsFile::reportUnsaved(const std::string& why) {
-    log_.write("Settings could not be saved to " + file_.string() + " (" + why +
+    log_.error("Settings could not be saved to " + file_.string() + " (" + why +
                "); they hold until the game ends");
 }
 

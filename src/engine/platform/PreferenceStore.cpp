@@ -91,7 +91,7 @@ void PreferenceStore::refreshBackup(const std::string& goodBytes) {
     const FileContents backup = readWholeFile(backupFile(), kSettingsFileLimit);
     if (backup.status == ReadStatus::Read && backup.bytes == goodBytes) return;
     if (auto error = replaceFileAtomically(backupFile(), goodBytes))
-        log_->write("Preference backup could not be written: " + *error);
+        log_->error("Preference backup could not be written: " + *error);
 }
 
 void PreferenceStore::save(const Change& change) {
@@ -118,11 +118,11 @@ void PreferenceStore::writeLocked() {
     const std::string bytes = serializePreferences(values_);
     if (auto error = replaceFileAtomically(target_, bytes)) return reportUnsaved(*error);
     if (auto error = replaceFileAtomically(backupFile(), bytes))
-        log_->write("Preference backup could not be written: " + *error);
+        log_->error("Preference backup could not be written: " + *error);
 }
 
 void PreferenceStore::reportUnsaved(const std::string& why) {
-    log_->write("Preferences could not be saved to " + file_->string() + " (" + why +
+    log_->error("Preferences could not be saved to " + file_->string() + " (" + why +
                 "); the values hold until the game ends");
 }
 

@@ -32,10 +32,57 @@ TEST(Log, ACapKeepsTheNewestLines) {
     log.setCapacity(0);
     log.write("6");
     EXPECT_TRUE(log.lines().empty());
-    log.setCapacity(std::nullopt);
-    for (int i = 0; i < 100; ++i)
-        log.write("x");
-    EXPECT_EQ(log.lines().size(), 100u);
+}
+
+TEST(Log, EveryRunKeepsABoundedNumberOfLinesAndHandsEachToItsSink) {
+    Log log;
+    std::size_t handed = 0;
+    std::string last;
+    log.setSink([&](std::string_view line) {
+        ++handed;
+        last = line;
+    });
+    const std::size_t written = Log::kDefaultCapacity + 5;
+    for (std::size_t i = 0; i < written; ++i)
+        log.write("line " + std::to_string(i));
+    EXPECT_EQ(log.lines().size(), Log::kDefaultCapacity);
+    EXPECT_EQ(log.lines().front(), "line 5");
+    EXPECT_EQ(handed, written);
+    EXPECT_EQ(last, "line " + std::to_string(written - 1));
+}
+
+TEST(Log, TheFileWritesARunOfIdenticalLinesOnceWithItsCount) {
+    test::TempDir dir;
+    const auto file = dir / "harlow-courier.log";
+    Log log;
+    ASSERT_TRUE(log.openFile(file));
+    for (const char* line : {"nikal agya....", "nikal agya....", "nikal agya....", "My Life is 0", "My Life is 0",
+                             "a agya....", "nikal agya....", "nikal agya....", "nikal agya...."})
+        log.write(line);
+    EXPECT_EQ(test::readText(file), "nikal agya....\n… repeated 2 more times\nMy Life is 0\nMy Life is 0\n"
+                                    "a agya....\nnikal agya....\n")
+        << "a run still going is told when it ends";
+    log.closeFile();
+    EXPECT_EQ(test::readText(file), "nikal agya....\n… repeated 2 more times\nMy Life is 0\nMy Life is 0\n"
+                                    "a agya....\nnikal agya....\n… repeated 2 more times\n");
+    EXPECT_EQ(log.lines().size(), 9u) << "memory and expectations see every line";
+}
+
+TEST(Log, ARepeatedErrorIsWrittenOnceAndItsCountWhenTheFileCloses) {
+    test::TempDir dir;
+    const auto file = dir / "harlow-courier.log";
+    const std::string full = "Preferences could not be saved to prefs.json (No space left on device)";
+    Log log;
+    ASSERT_TRUE(log.openFile(file));
+    log.error(full);
+    log.write("My Life is 1");
+    log.error(full);
+    log.error("Settings could not be saved");
+    log.error(full);
+    EXPECT_EQ(log.lines(), (Lines{full, "My Life is 1", "Settings could not be saved"}));
+    log.closeFile();
+    EXPECT_EQ(test::readText(file), full + "\nMy Life is 1\nSettings could not be saved\n" + full +
+                                        " (repeated 2 more times)\n");
 }
 
 TEST(Log, TheFileHoldsEachLineAsSoonAsItIsWritten) {
