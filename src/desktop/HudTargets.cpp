@@ -4,15 +4,17 @@
 #include "driving/TargetPod.hpp"
 #include "engine/components/Camera.hpp"
 #include "engine/components/ImageWidget.hpp"
-#include "engine/core/Scene.hpp"
+#include "engine/core/Engine.hpp"
 #include "engine/physics/RigidBody.hpp"
 #include "engine/toolkits/PadVehicle.hpp"
 #include "engine/toolkits/VirtualJoystick.hpp"
+#include "shell/LevelStart.hpp"
 #include "shell/TimeController.hpp"
 
 #include <algorithm>
 #include <cctype>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace desktop::hud {
@@ -37,18 +39,39 @@ bool namesAnArrow(const std::string& field) {
     return lower.find("arrow") != std::string::npos && lower.find("target") == std::string::npos;
 }
 
-// Every guide arrow on show, each once.
+// The fields of a class that hold guide arrows; a class's fields never change, so each is looked at once.
+const std::vector<const engine::FieldInfo*>& arrowFields(const engine::ComponentType& type) {
+    static std::unordered_map<const engine::ComponentType*, std::vector<const engine::FieldInfo*>> known;
+    auto [it, added] = known.try_emplace(&type);
+    if (added)
+        for (const engine::FieldInfo& f : type.fields)
+            if (f.kind == engine::FieldKind::Object && namesAnArrow(f.name)) it->second.push_back(&f);
+    return it->second;
+}
+
+// Every guide arrow on show, each once, in scene order of the components that hold them.
 std::vector<engine::GameObject*> arrowsShown(engine::Scene& scene) {
+    std::vector<engine::Component*> holders;
+    for (const engine::ComponentType* type : scene.componentTypes())
+        if (!arrowFields(*type).empty() || type->is(engine::classId<game::TargetPod>()))
+            for (engine::Component* c : scene.componentsOfType(*type))
+                holders.push_back(c);
+    // A subclass's components are listed with its base class too: each counts once.
+    std::sort(holders.begin(), holders.end(), [](const engine::Component* a, const engine::Component* b) {
+        return a->sceneOrder() < b->sceneOrder();
+    });
+    holders.erase(std::unique(holders.begin(), holders.end()), holders.end());
+
     std::vector<engine::GameObject*> arrows;
     const auto add = [&arrows](engine::GameObject* o) {
         if (o && o->activeInHierarchy() && std::find(arrows.begin(), arrows.end(), o) == arrows.end())
             arrows.push_back(o);
     };
-    for (engine::Component* c : scene.componentsInOrder()) {
-        if (auto* pod = dynamic_cast<game::TargetPod*>(c); pod && pod->arrowTarget) add(&pod->gameObject());
-        for (const engine::FieldInfo& f : c->type().fields)
-            if (f.kind == engine::FieldKind::Object && namesAnArrow(f.name))
-                add(engine::ValueTraits<engine::GameObject*>::from(f.get(*c)));
+    for (engine::Component* c : holders) {
+        if (c->is(engine::classId<game::TargetPod>()) && static_cast<game::TargetPod*>(c)->arrowTarget)
+            add(&c->gameObject());
+        for (const engine::FieldInfo* f : arrowFields(c->type()))
+            add(engine::ValueTraits<engine::GameObject*>::from(f->get(*c)));
     }
     return arrows;
 }
@@ -57,26 +80,78 @@ float groundDistance(const engine::Vec3& a, const engine::Vec3& b) {
     return glm::length(engine::Vec2(a.x - b.x, a.z - b.z));
 }
 
-} // namespace
+engine::GameObject* findDrivenVehicle(engine::Scene& scene) {
+    // The first in scene order among the vehicles of both kinds that are driven now.
+    const engine::Component* first = nullptr;
+    const auto consider = [&first](const engine::Component* c, const engine::GameObject* pad) {
+        if ((!first || c->sceneOrder() < first->sceneOrder()) && moves(c->gameObject()) && padShown(pad))
+            first = c;
+    };
+    for (const engine::PadVehicle* v : scene.liveComponents<engine::PadVehicle>())
+        consider(v, v->race);
+    for (const game::CarController* car : scene.liveComponents<game::CarController>())
+        consider(car, car->GasPad);
+    return first ? &first->gameObject() : nullptr;
+}
 
-engine::GameObject* drivenVehicle(engine::Scene& scene) {
-    for (engine::Component* c : scene.componentsInOrder()) {
-        if (!c->isActiveAndEnabled() || !moves(c->gameObject())) continue;
-        if (auto* v = dynamic_cast<engine::PadVehicle*>(c); v && padShown(v->race)) return &c->gameObject();
-        if (auto* car = dynamic_cast<game::CarController*>(c); car && padShown(car->GasPad))
-            return &c->gameObject();
-    }
+engine::GameObject* findPlayer(engine::Scene& scene, engine::GameObject* vehicle) {
+    if (vehicle) return vehicle;
+    for (engine::VirtualJoystick* joystick : scene.liveComponents<engine::VirtualJoystick>())
+        if (joystick->character) return &joystick->character->gameObject();
     return nullptr;
 }
 
-engine::GameObject* player(engine::Scene& scene) {
-    if (engine::GameObject* vehicle = drivenVehicle(scene)) return vehicle;
-    for (engine::Component* c : scene.componentsInOrder()) {
-        auto* joystick = dynamic_cast<engine::VirtualJoystick*>(c);
-        if (joystick && joystick->isActiveAndEnabled() && joystick->character)
-            return &joystick->character->gameObject();
+// The HUD asks whom the player moves several times a frame; the answer is found again only in a
+// new frame or when control may have changed hands (a component enabled or disabled, an object
+// shown or hidden, a new control mode).
+class PlayerMemo : public engine::SceneSystem {
+  public:
+    engine::GameObject* vehicle(engine::Scene& scene) {
+        refresh(scene);
+        return vehicle_;
     }
-    return nullptr;
+    engine::GameObject* player(engine::Scene& scene) {
+        refresh(scene);
+        return player_;
+    }
+
+  private:
+    void refresh(engine::Scene& scene) {
+        const Key now{scene.engine().clock().frameCount(), scene.liveVersion(), game::LevelStart::count};
+        if (valid_ && now == key_) return;
+        vehicle_ = findDrivenVehicle(scene);
+        player_ = findPlayer(scene, vehicle_);
+        key_ = now;
+        valid_ = true;
+    }
+    struct Key {
+        std::uint64_t frame;
+        std::uint64_t liveVersion;
+        int controlMode;
+        bool operator==(const Key&) const = default;
+    };
+    Key key_{};
+    bool valid_ = false;
+    engine::GameObject* vehicle_ = nullptr;
+    engine::GameObject* player_ = nullptr;
+};
+
+PlayerMemo& memoOf(engine::Scene& scene) {
+    if (auto* memo = scene.system<PlayerMemo>()) return *memo;
+    auto memo = std::make_unique<PlayerMemo>();
+    PlayerMemo& ref = *memo;
+    scene.addSystem(std::move(memo));
+    return ref;
+}
+
+} // namespace
+
+engine::GameObject* drivenVehicle(engine::Scene& scene) {
+    return memoOf(scene).vehicle(scene);
+}
+
+engine::GameObject* player(engine::Scene& scene) {
+    return memoOf(scene).player(scene);
 }
 
 std::optional<Goal> currentGoal(engine::Scene& scene, const engine::GameObject& player) {
@@ -100,9 +175,8 @@ std::optional<Goal> currentGoal(engine::Scene& scene, const engine::GameObject& 
 
 engine::Camera* viewingCamera(engine::Scene& scene, int layer) {
     engine::Camera* top = nullptr;
-    for (engine::Component* c : scene.componentsInOrder()) {
-        auto* camera = dynamic_cast<engine::Camera*>(c);
-        if (!camera || !camera->isActiveAndEnabled() || ((camera->cullingMask >> layer) & 1) == 0) continue;
+    for (engine::Camera* camera : scene.liveComponents<engine::Camera>()) {
+        if (((camera->cullingMask >> layer) & 1) == 0) continue;
         if (!top || camera->depth >= top->depth) top = camera;
     }
     return top;

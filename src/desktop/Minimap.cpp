@@ -103,9 +103,8 @@ void Minimap::onGUI() {
         if (b.x - a.x > 0.5f && b.y - a.y > 0.5f) g.box({a.x, a.y, b.x - a.x, b.y - a.y});
     }
 
-    for (engine::Component* c : scene().componentsInOrder()) {
-        auto* follower = dynamic_cast<game::CharterScript*>(c);
-        if (!follower || !follower->gameObject().activeInHierarchy()) continue;
+    for (game::CharterScript* follower : scene().components<game::CharterScript>()) {
+        if (!follower->gameObject().activeInHierarchy()) continue;
         const engine::Vec3 p = follower->transform().position();
         const bool walker = follower->gameObject().compareTag(walkerTag);
         const float size = area.width * (walker ? kWalkerSize : kCarSize);

@@ -3,10 +3,12 @@
 
 #include "HeadlessPlay.hpp"
 #include "desktop/HudTargets.hpp"
+#include "driving/CarController.hpp"
 #include "engine/components/Camera.hpp"
 #include "engine/components/ImageWidget.hpp"
 #include "engine/components/UiText.hpp"
 #include "engine/physics/RigidBody.hpp"
+#include "engine/toolkits/PadVehicle.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -95,6 +97,25 @@ TEST(GoalDistance, OnFootTheGoalIsUnderTheArrowFloatingOverIt) {
     ASSERT_TRUE(goal.has_value());
     EXPECT_EQ(goal->arrow->name(), "Arrow Counter");
     EXPECT_EQ(goal->position, play.find("Arrow Counter")->transform().position());
+}
+
+TEST(HudTargets, ThePlayerIsFoundAgainWhenControlChangesHandsWithinAFrame) {
+    test::HeadlessPlay play;
+    start(play, kLevel2);
+    engine::Scene& scene = *play.engine().scene();
+    engine::GameObject* car = desktop::hud::drivenVehicle(scene);
+    ASSERT_NE(car, nullptr);
+    engine::GameObject* gas = nullptr;
+    if (auto* pads = car->getComponent<engine::PadVehicle>()) gas = pads->race;
+    if (auto* wheel = car->getComponent<game::CarController>()) gas = wheel->GasPad;
+    ASSERT_NE(gas, nullptr);
+    // No frame runs in between: what the HUD found earlier in the frame must not stick.
+    gas->setActive(false);
+    EXPECT_EQ(desktop::hud::drivenVehicle(scene), nullptr);
+    EXPECT_NE(desktop::hud::player(scene), car);
+    gas->setActive(true);
+    EXPECT_EQ(desktop::hud::drivenVehicle(scene), car);
+    EXPECT_EQ(desktop::hud::player(scene), car);
 }
 
 TEST(Minimap, DrawsTheStreetsTrafficGoalAndPlayerInDistinctShapesInsideItsPanel) {

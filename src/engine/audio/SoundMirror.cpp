@@ -120,10 +120,9 @@ void SoundMirror::sync(Scene& scene) {
     for (auto& [component, mirror] : mirrors_)
         mirror.seen = false;
     const AudioSource* music = nullptr;
-    for (const Component* component : scene.componentsInOrder()) {
-        if (&component->type() != &componentType<AudioSource>()) continue;
-        if (!component->isActiveAndEnabled() || component->gameObject().isDestroyRequested()) continue;
-        const auto& source = static_cast<const AudioSource&>(*component);
+    for (const AudioSource* each : scene.components<AudioSource>()) {
+        if (!each->isActiveAndEnabled() || each->gameObject().isDestroyRequested()) continue;
+        const AudioSource& source = *each;
         if (source.music) {
             if (music == nullptr && source.isPlaying()) music = &source;
             continue;

@@ -26,16 +26,10 @@ ClearMode Camera::clear() const {
 }
 
 Camera* Camera::main(Scene& scene) {
-    Camera* found = nullptr;
-    scene.forEachObject([&](GameObject& o) {
-        if (found || !o.compareTag("MainCamera") || !o.activeInHierarchy()) return;
-        for (Camera* c : o.getComponents<Camera>())
-            if (c->enabled()) {
-                found = c;
-                return;
-            }
-    });
-    return found;
+    for (Camera* c : scene.components<Camera>())
+        if (c->enabled() && c->gameObject().compareTag("MainCamera") && c->gameObject().activeInHierarchy())
+            return c;
+    return nullptr;
 }
 
 Vec2 Camera::screenSize() const {

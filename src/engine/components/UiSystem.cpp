@@ -6,15 +6,15 @@
 namespace engine {
 
 bool UiSystem::isLive(const UiButton& button) const {
-    for (Component* c : scene_.componentsInOrder())
-        if (c == &button) return !button.gameObject().isDestroyRequested();
+    for (UiButton* b : scene_.components<UiButton>())
+        if (b == &button) return !button.gameObject().isDestroyRequested();
     return false;
 }
 
 UiButton* UiSystem::buttonAt(Vec2 p) const {
     UiButton* top = nullptr;
-    for (Component* c : scene_.componentsInOrder())
-        if (auto* b = dynamic_cast<UiButton*>(c); b && b->accepts(p)) top = b;
+    for (UiButton* b : scene_.components<UiButton>())
+        if (b->accepts(p)) top = b;
     return top;
 }
 

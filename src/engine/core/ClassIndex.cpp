@@ -23,13 +23,20 @@ ClassIndex::Lists& ClassIndex::listsFor(ClassId id) {
 }
 
 void ClassIndex::rebuild(const std::vector<Component*>& inOrder) {
+    ++liveVersion_;
     for (Lists& l : lists_) {
         l.all.clear();
         l.live.clear();
     }
+    types_.clear();
     std::uint32_t order = 0;
     for (Component* c : inOrder) {
         c->order_ = order++;
+        Lists& own = listsFor(c->classType_->lineage.front());
+        if (own.listedAt != liveVersion_) {
+            own.listedAt = liveVersion_;
+            types_.push_back(c->classType_);
+        }
         for (const ClassId id : c->classType_->lineage) {
             Lists& l = listsFor(id);
             l.all.push_back(c);
@@ -39,6 +46,7 @@ void ClassIndex::rebuild(const std::vector<Component*>& inOrder) {
 }
 
 void ClassIndex::liveChanged(Component& component) {
+    ++liveVersion_;
     for (const ClassId id : component.classType_->lineage) {
         std::vector<Component*>& live = listsFor(id).live;
         const auto at = std::lower_bound(live.begin(), live.end(), &component, earlier);

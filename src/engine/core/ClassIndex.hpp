@@ -3,11 +3,13 @@
 #include "engine/core/ClassId.hpp"
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace engine {
 
 class Component;
+class ComponentType;
 
 // The components of a class seen as that class: a view over one of the scene's per-class lists.
 // It is the list itself, so hooks run while walking it may change it; copy it first then.
@@ -53,17 +55,24 @@ class ClassIndex {
 
     const std::vector<Component*>& all(ClassId id) const { return lists(id).all; }
     const std::vector<Component*>& live(ClassId id) const { return lists(id).live; }
+    // The classes the scene has components of, in the order their first component comes.
+    const std::vector<const ComponentType*>& types() const { return types_; }
+    // Changes whenever a component joins or leaves a live list: what was found among them may be stale.
+    std::uint64_t liveVersion() const { return liveVersion_; }
 
   private:
     struct Lists {
         std::vector<Component*> all;
         std::vector<Component*> live;
+        std::uint64_t listedAt = 0; // the rebuild that listed the class among the scene's types
     };
     static bool earlier(const Component* a, const Component* b);
     const Lists& lists(ClassId id) const;
     Lists& listsFor(ClassId id);
 
     std::vector<Lists> lists_; // by ClassId::index
+    std::vector<const ComponentType*> types_;
+    std::uint64_t liveVersion_ = 0;
 };
 
 } // namespace engine

@@ -22,7 +22,7 @@ class Collider;
 
 // Base of every component. Override only the hooks the component needs.
 class Component {
-public:
+  public:
     virtual ~Component();
 
     virtual const ComponentType& type() const = 0;
@@ -41,6 +41,8 @@ public:
     bool hasStarted() const { return started_; }
     // Created and enabled on an active object: listed among its class's live components.
     bool isLive() const { return live_; }
+    // Its place among the scene's components, as of the per-class lists the scene last handed out.
+    std::uint32_t sceneOrder() const { return order_; }
 
     // Starts a delayed sequence of this component; it runs at once up to its first wait.
     template <class C, class... P, class... A> void startSequence(Sequence (C::*fn)(P...), A&&... args) {
@@ -66,7 +68,7 @@ public:
     virtual void onTriggerEnter(Collider&) {}
     virtual void onControllerColliderHit(const ControllerColliderHit&) {}
 
-private:
+  private:
     friend class ClassIndex;
     friend class GameObject;
     friend class Scene;
@@ -78,8 +80,8 @@ private:
 
     GameObject* owner_ = nullptr;
     const ComponentType* classType_ = nullptr; // type(), kept when attached: look-ups skip the virtual call
-    std::uint32_t order_ = 0;                   // position in scene order while the scene's order is current
-    bool live_ = false;                         // enabled on an active object: in its classes' live lists
+    std::uint32_t order_ = 0;                  // position in scene order while the scene's order is current
+    bool live_ = false;                        // enabled on an active object: in its classes' live lists
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

@@ -20,7 +20,7 @@ class Engine;
 
 // One loaded scene: its objects in order, its running sequences and its systems.
 class Scene {
-public:
+  public:
     Scene(Engine& engine, int index, std::string name);
     ~Scene();
     Scene(const Scene&) = delete;
@@ -83,9 +83,24 @@ public:
         componentsInOrder();
         return ComponentList<T>(classes_.live(classId<T>()));
     }
+    // The classes of the scene's components, in the order their first component comes.
+    const std::vector<const ComponentType*>& componentTypes() {
+        componentsInOrder();
+        return classes_.types();
+    }
+    // Every component of the class `type` describes (or derived from it), in scene order.
+    const std::vector<Component*>& componentsOfType(const ComponentType& type) {
+        componentsInOrder();
+        return classes_.all(type.lineage.front());
+    }
+    // Changes whenever a component of the scene becomes live or stops being live.
+    std::uint64_t liveVersion() {
+        componentsInOrder();
+        return classes_.liveVersion();
+    }
     void setLive(Component& component, bool live);
 
-private:
+  private:
     // Fields of the other components that name these objects, their subtrees or their
     // components read as empty from now on, instead of dangling.
     void forgetReferencesTo(const std::vector<GameObject*>& doomed);
