@@ -29,9 +29,15 @@ void ClassIndex::rebuild(const std::vector<Component*>& inOrder) {
         l.live.clear();
     }
     types_.clear();
+    updating_.clear();
+    drawing_.clear();
+    unstarted_.clear();
     std::uint32_t order = 0;
     for (Component* c : inOrder) {
         c->order_ = order++;
+        if (c->classType_->hasUpdate) updating_.push_back(c);
+        if (c->classType_->hasGUI) drawing_.push_back(c);
+        if (!c->started_) unstarted_.push_back(c);
         Lists& own = listsFor(c->classType_->lineage.front());
         if (own.listedAt != liveVersion_) {
             own.listedAt = liveVersion_;

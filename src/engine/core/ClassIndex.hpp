@@ -55,6 +55,11 @@ class ClassIndex {
 
     const std::vector<Component*>& all(ClassId id) const { return lists(id).all; }
     const std::vector<Component*>& live(ClassId id) const { return lists(id).live; }
+    // The components the frame phases look at, in scene order: those of classes that override update or
+    // onGUI, and those not started yet (started ones are dropped as the start phase finds them).
+    const std::vector<Component*>& updating() const { return updating_; }
+    const std::vector<Component*>& drawing() const { return drawing_; }
+    std::vector<Component*>& unstarted() { return unstarted_; }
     // The classes the scene has components of, in the order their first component comes.
     const std::vector<const ComponentType*>& types() const { return types_; }
     // Changes whenever a component joins or leaves a live list: what was found among them may be stale.
@@ -72,6 +77,9 @@ class ClassIndex {
 
     std::vector<Lists> lists_; // by ClassId::index
     std::vector<const ComponentType*> types_;
+    std::vector<Component*> updating_;
+    std::vector<Component*> drawing_;
+    std::vector<Component*> unstarted_;
     std::uint64_t liveVersion_ = 0;
 };
 

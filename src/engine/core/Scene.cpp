@@ -259,7 +259,11 @@ void Scene::setLive(Component& component, bool live) {
 }
 
 void Scene::runStarts() {
-    const std::vector<Component*> snapshot = componentsInOrder();
+    componentsInOrder();
+    // A component starts once: only those not started yet are looked at.
+    std::vector<Component*>& pending = classes_.unstarted();
+    std::erase_if(pending, [](const Component* c) { return c->started_; });
+    const std::vector<Component*> snapshot = pending;
     for (Component* c : snapshot)
         if (!c->started_ && c->awoken_ && c->isActiveAndEnabled() && !c->gameObject().isDestroyRequested())
             c->runStart();
@@ -275,7 +279,8 @@ void Scene::runFixedStep(float dt) {
 }
 
 void Scene::runUpdates() {
-    const std::vector<Component*> snapshot = componentsInOrder();
+    componentsInOrder();
+    const std::vector<Component*> snapshot = classes_.updating();
     for (Component* c : snapshot)
         if (c->started_ && c->isActiveAndEnabled()) c->update();
 }
@@ -283,7 +288,8 @@ void Scene::runUpdates() {
 void Scene::runGUI() {
     gui::ImmediateGui& gui = engine_.gui();
     gui.beginFrame();
-    const std::vector<Component*> snapshot = componentsInOrder();
+    componentsInOrder();
+    const std::vector<Component*> snapshot = classes_.drawing();
     for (Component* c : snapshot) {
         if (!c->started_ || !c->isActiveAndEnabled()) continue;
         // One component's rotation or colour does not leak into the next.
