@@ -38,7 +38,6 @@ class Component {
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
     bool isActiveAndEnabled() const;
-    bool hasStarted() const { return started_; }
     // Created and enabled on an active object: listed among its class's live components.
     bool isLive() const { return live_; }
     // Its place among the scene's components, as of the per-class lists the scene last handed out.
