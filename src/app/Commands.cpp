@@ -106,7 +106,7 @@ int play(const char* argv0, const PlayOptions& options) {
         for (long i = 0; i < frames && !runtime.quitRequested(); ++i) {
             const engine::InputFrame input;
             if (recorder) recorder->frame(1.0f / 60.0f, input);
-            runtime.engine().runFrame(1.0f / 60.0f, input);
+            runtime.runFrame(1.0f / 60.0f, input);
         }
     }
     try {

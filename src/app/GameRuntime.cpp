@@ -51,7 +51,6 @@ GameRuntime::GameRuntime(const RuntimeOptions& options)
         scene.addSystem(std::make_unique<desktop::SettingsAccess>(settings_));
     });
     engine_.addFrameHook([this] { services_.ads().update(engine_.clock().realtimeSinceStartup()); });
-    engine_.addFrameHook([this] { controls_.apply(engine_); });
     registry_.resetToAppStart();
 }
 
@@ -77,6 +76,10 @@ engine::ComponentRegistry GameRuntime::makeRegistry() {
 
 void GameRuntime::setPresenter(engine::FramePresenter* presenter) {
     engine_.setPresenter(presenter ? presenter : &headless_);
+}
+
+void GameRuntime::runFrame(float dt, const engine::InputFrame& devices) {
+    engine_.runFrame(dt, controls_.frameFor(engine_, devices, dt));
 }
 
 void GameRuntime::restartApp() {

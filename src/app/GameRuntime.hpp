@@ -53,12 +53,17 @@ public:
     const engine::ComponentRegistry& registry() const { return registry_; }
     engine::SceneFiles& sceneFiles() { return scenes_; }
     // The gamepad and shortcut keys on the on-screen controls.
+    desktop::ControlBridge& controls() { return controls_; }
     const desktop::ControlBridge& controls() const { return controls_; }
     desktop::SettingsService& settings() { return settings_; }
     // Where the frames are shown: a window's presenter, or with none the headless one, which the
     // runtime starts with.
     void setPresenter(engine::FramePresenter* presenter);
     const HeadlessPresenter& headlessPresenter() const { return headless_; }
+
+    // One frame, `dt` seconds after the last, with the input of the player's devices (a
+    // window's or a scenario's) turned into the frame's input by the desktop layer first.
+    void runFrame(float dt, const engine::InputFrame& devices);
 
     // A new run of the app: no scene, every class-wide field at its app-start value,
     // adverts forgotten; the store is kept.

@@ -152,6 +152,7 @@ int WindowRun::play(const FrameObserver& observer) {
             if (p.suspended()) {
                 p.input.releaseAll();
                 p.extras.releaseAll();
+                runtime_.controls().releaseAll();
             }
             p.presenter.setSuspended(p.suspended());
         }
@@ -181,14 +182,14 @@ int WindowRun::play(const FrameObserver& observer) {
         last = now;
         measured = true;
 
-        engine::InputFrame input = p.input.nextFrame(dt);
+        engine::InputFrame input = p.input.nextFrame();
         p.extras.addTo(input);
         p.presenter.houseAds().handle(engine.services(), input,
                                       {static_cast<float>(drawable.x), static_cast<float>(drawable.y)});
         if (observer) observer(dt, input);
         const bool lastFrame = p.options.frames && frames + 1 >= *p.options.frames;
         if (lastFrame && !p.options.screenshot.empty()) p.presenter.requestScreenshot(p.options.screenshot);
-        engine.runFrame(dt, std::move(input));
+        runtime_.runFrame(dt, input);
         ++frames;
         if (lastFrame) break;
     }

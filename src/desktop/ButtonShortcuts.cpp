@@ -10,7 +10,12 @@ namespace desktop {
 void ButtonShortcuts::describe(engine::Schema<ButtonShortcuts>& s) {
     s.field("pauseButton", &ButtonShortcuts::pauseButton)
         .field("mainButtons", &ButtonShortcuts::mainButtons)
-        .field("camera", &ButtonShortcuts::camera);
+        .field("camera", &ButtonShortcuts::camera)
+        .field("gas", &ButtonShortcuts::gas)
+        .field("brake", &ButtonShortcuts::brake)
+        .field("handbrake", &ButtonShortcuts::handbrake)
+        .field("steerLeft", &ButtonShortcuts::steerLeft)
+        .field("steerRight", &ButtonShortcuts::steerRight);
 }
 
 std::optional<engine::Vec2> pressPointOf(engine::GameObject* object, const engine::Camera* camera) {

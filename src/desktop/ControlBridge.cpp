@@ -1,10 +1,9 @@
 #include "desktop/ControlBridge.hpp"
 
 #include "desktop/ButtonShortcuts.hpp"
-#include "driving/CarController.hpp"
+#include "desktop/SceneComponents.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/platform/Log.hpp"
-#include "engine/toolkits/PadVehicle.hpp"
 #include "engine/toolkits/VirtualJoystick.hpp"
 
 #include <algorithm>
@@ -36,22 +35,20 @@ constexpr Shortcut kShortcuts[] = {
     {"gamepad-a", Press::Main, false},
 };
 
-enum class Pad { Gas, Brake, Handbrake, Left, Right };
-
-// What holds each pad: an axis past the threshold (its sign gives the direction), or a button.
+// What holds each kind of pad: an axis past the threshold (its sign gives the direction), or a button.
 struct PadHold {
-    Pad pad;
+    std::vector<engine::GameObject*> ButtonShortcuts::*pads;
     const char* axis;
     float threshold;
     const char* button;
 };
 
-constexpr PadHold kPadHolds[] = {
-    {Pad::Gas, "gamepad-righttrigger", ControlBridge::kPadThreshold, nullptr},
-    {Pad::Brake, "gamepad-lefttrigger", ControlBridge::kPadThreshold, nullptr},
-    {Pad::Handbrake, nullptr, 0.0f, "gamepad-a"},
-    {Pad::Left, kStickX, -ControlBridge::kPadThreshold, nullptr},
-    {Pad::Right, kStickX, ControlBridge::kPadThreshold, nullptr},
+const PadHold kPadHolds[] = {
+    {&ButtonShortcuts::gas, "gamepad-righttrigger", ControlBridge::kPadThreshold, nullptr},
+    {&ButtonShortcuts::brake, "gamepad-lefttrigger", ControlBridge::kPadThreshold, nullptr},
+    {&ButtonShortcuts::handbrake, nullptr, 0.0f, "gamepad-a"},
+    {&ButtonShortcuts::steerLeft, kStickX, -ControlBridge::kPadThreshold, nullptr},
+    {&ButtonShortcuts::steerRight, kStickX, ControlBridge::kPadThreshold, nullptr},
 };
 
 bool isGamepadName(std::string_view name) {
@@ -85,31 +82,22 @@ bool padHeld(const engine::InputFrame& frame, const PadHold& hold) {
     return hold.threshold > 0.0f ? value >= hold.threshold : value <= hold.threshold;
 }
 
-// The pads of the pad vehicles and car controllers working now, each once.
-std::vector<std::pair<engine::GameObject*, const engine::Camera*>> padsFor(engine::Scene& scene, Pad pad) {
+// The pads of that kind that the live shortcuts name, each once, with the camera that sees them.
+std::vector<std::pair<engine::GameObject*, const engine::Camera*>>
+padsFor(const std::vector<ButtonShortcuts*>& shortcuts, const PadHold& hold) {
     std::vector<std::pair<engine::GameObject*, const engine::Camera*>> out;
-    const auto add = [&out](engine::GameObject* o, const engine::Camera* camera) {
-        if (o && std::none_of(out.begin(), out.end(), [o](const auto& p) { return p.first == o; }))
-            out.emplace_back(o, camera);
-    };
-    for (engine::Component* c : scene.componentsInOrder()) {
-        if (!c->isActiveAndEnabled()) continue;
-        if (auto* v = dynamic_cast<engine::PadVehicle*>(c)) {
-            engine::GameObject* const pads[] = {v->race, v->brake, v->handbrake, v->left, v->right};
-            add(pads[static_cast<int>(pad)], nullptr);
-        } else if (auto* car = dynamic_cast<game::CarController*>(c)) {
-            if (pad == Pad::Gas) add(car->GasPad, car->hcamera);
-            if (pad == Pad::Brake) add(car->BreakPad, car->hcamera);
-        }
-    }
+    for (const ButtonShortcuts* s : shortcuts)
+        for (engine::GameObject* pad : s->*hold.pads)
+            if (pad && std::none_of(out.begin(), out.end(), [pad](const auto& p) { return p.first == pad; }))
+                out.emplace_back(pad, s->camera);
     return out;
 }
 
-ButtonShortcuts* topShortcuts(engine::Scene& scene) {
-    ButtonShortcuts* top = nullptr;
-    for (engine::Component* c : scene.componentsInOrder())
-        if (auto* s = dynamic_cast<ButtonShortcuts*>(c); s && s->isActiveAndEnabled()) top = s;
-    return top;
+// The shortcuts of the screen on top: the last live ones that name its buttons.
+ButtonShortcuts* topShortcuts(const std::vector<ButtonShortcuts*>& shortcuts) {
+    const auto top = std::find_if(shortcuts.rbegin(), shortcuts.rend(),
+                                  [](const ButtonShortcuts* s) { return s->namesButtons(); });
+    return top == shortcuts.rend() ? nullptr : *top;
 }
 
 } // namespace
@@ -123,7 +111,7 @@ void ControlBridge::followSource(engine::Engine& engine, bool playerDown, bool g
 
 void ControlBridge::pressShortcuts(engine::Engine& engine, engine::Scene& scene,
                                    const engine::InputFrame& frame, bool pointerBusy) {
-    ButtonShortcuts* shortcuts = topShortcuts(scene);
+    ButtonShortcuts* shortcuts = topShortcuts(liveComponentsOf<ButtonShortcuts>(scene));
     if (!shortcuts) return;
     const bool desktop = !engine::isTouchPlatform(engine.platform());
     for (const Shortcut& s : kShortcuts) {
@@ -136,24 +124,25 @@ void ControlBridge::pressShortcuts(engine::Engine& engine, engine::Scene& scene,
                                " not pressed: a finger or the mouse button is down");
             continue;
         }
-        touches_.tap(s.key, *point);
+        fingers_.tap(s.key, *point);
     }
 }
 
 void ControlBridge::holdPads(engine::Scene& scene, const engine::InputFrame& frame) {
+    const std::vector<ButtonShortcuts*> shortcuts = liveComponentsOf<ButtonShortcuts>(scene);
     for (const PadHold& hold : kPadHolds) {
         if (!padHeld(frame, hold)) continue;
-        for (const auto& [pad, camera] : padsFor(scene, hold.pad))
-            if (auto point = pressPointOf(pad, camera)) touches_.hold(pad->path(), *point);
+        for (const auto& [pad, camera] : padsFor(shortcuts, hold))
+            if (auto point = pressPointOf(pad, camera)) fingers_.hold(pad->path(), *point);
     }
 }
 
 void ControlBridge::walkJoystick(engine::Scene& scene, engine::Vec2 stick) {
     const bool walk = gamepadInUse() && stick != engine::Vec2(0.0f);
     if (!walk && !holdingJoystick_) return;
-    for (engine::Component* c : scene.componentsInOrder()) {
-        auto* joystick = dynamic_cast<engine::VirtualJoystick*>(c);
-        if (!joystick || joystick->joystickName != kJoystickName) continue;
+    // Hidden ones too: a hold set now works one once it is shown.
+    for (engine::VirtualJoystick* joystick : componentsOf<engine::VirtualJoystick>(scene)) {
+        if (joystick->joystickName != kJoystickName) continue;
         if (walk)
             joystick->hold(stick);
         else
@@ -162,8 +151,12 @@ void ControlBridge::walkJoystick(engine::Scene& scene, engine::Vec2 stick) {
     holdingJoystick_ = walk;
 }
 
-void ControlBridge::apply(engine::Engine& engine) {
-    engine::InputFrame frame = engine.input().frame();
+engine::InputFrame ControlBridge::frameFor(engine::Engine& engine, engine::InputFrame frame, float dt) {
+    keyAxes_.update(frame.keysHeld, dt);
+    for (const auto& [name, value] : keyAxes_.values()) {
+        float& axis = frame.axes[name];
+        axis = std::clamp(axis + value, -1.0f, 1.0f);
+    }
     // The game has one pointer: while the player's is in use no shortcut may move it.
     const bool pointerBusy =
         !frame.touches.empty() || frame.mouseHeld || frame.mousePressed || frame.mouseReleased;
@@ -184,8 +177,8 @@ void ControlBridge::apply(engine::Engine& engine) {
     if (contains(frame.keysHeld, kBackButton)) frame.keysHeld.emplace_back(kBackKey);
     if (contains(frame.keysReleased, kBackButton)) frame.keysReleased.emplace_back(kBackKey);
 
-    touches_.writeTo(frame);
-    engine.input().setFrame(std::move(frame));
+    fingers_.writeTo(frame);
+    return frame;
 }
 
 } // namespace desktop

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "desktop/VirtualTouches.hpp"
+#include "desktop/PadFingers.hpp"
+#include "engine/input/KeyAxes.hpp"
 
 namespace engine {
 class Engine;
@@ -9,22 +10,25 @@ class Scene;
 
 namespace desktop {
 
-// Puts the gamepad and the desktop's shortcut keys onto the game's own on-screen
-// controls, before each frame's updates (an engine frame hook), so every rule of the
-// game stays as it is whichever way the player plays:
+class ButtonShortcuts;
+
+// The stage before each frame that turns what the devices hold into the frame's input:
+// the keys' "Horizontal" and "Vertical" axes, and the gamepad and the desktop's shortcut
+// keys put onto the game's own on-screen controls, so every rule of the game stays as
+// it is whichever way the player plays and the engine's input is set once per frame:
 //
 //   left stick      walks the joystick "Move_Turn_Joystick" (its scripted hold), turns
 //                   the "Horizontal" axis (the steering wheel), and past half way holds
-//                   the pad vehicle's left or right pad
-//   right trigger   past half way holds the gas pads (pad vehicle, car controller)
+//                   the steer-left or steer-right pads
+//   right trigger   past half way holds the gas pads
 //   left trigger    past half way holds the brake pads
-//   A               holds the handbrake pad; presses a dialog's main button
+//   A               holds the handbrake pads; presses a dialog's main button
 //   Start           presses the pause button
 //   B               the phone's back key
 //   P, Escape       press the pause button (Escape only on the desktop, where it is no back key)
 //   Enter           presses a dialog's main button
-// The buttons pressed are named by the scene's ButtonShortcuts; presses and holds are
-// fingers on the screen (VirtualTouches).
+// The buttons and pads pressed are named by the scene's ButtonShortcuts; presses and
+// holds are fingers on the screen (PadFingers).
 //
 // One source works the controls at a time, and a switch is never silent: a finger or
 // the mouse button on the screen, or a key on the keyboard, takes over from the gamepad
@@ -37,8 +41,11 @@ class ControlBridge {
   public:
     enum class Source { TouchAndKeys, Gamepad };
 
-    // Rewrites the input of the frame that is starting; installed as a frame hook.
-    void apply(engine::Engine& engine);
+    // The input of the frame about to run, `dt` seconds after the last, from what the
+    // devices hold (`devices`: a window's or a scenario's). Call once before each frame.
+    engine::InputFrame frameFor(engine::Engine& engine, engine::InputFrame devices, float dt);
+    // The window lost focus: the key axes fall back to rest at once.
+    void releaseAll() { keyAxes_.reset(); }
 
     Source source() const { return source_; }
     bool gamepadInUse() const { return source_ == Source::Gamepad; }
@@ -54,7 +61,8 @@ class ControlBridge {
     void walkJoystick(engine::Scene& scene, engine::Vec2 stick);
 
     Source source_ = Source::TouchAndKeys;
-    VirtualTouches touches_;
+    engine::KeyAxes keyAxes_;
+    PadFingers fingers_;
     bool holdingJoystick_ = false;
 };
 

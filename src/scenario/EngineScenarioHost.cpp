@@ -3,6 +3,7 @@
 #include "engine/components/Camera.hpp"
 #include "engine/components/ImageWidget.hpp"
 #include "engine/components/UiText.hpp"
+#include "engine/input/KeyNames.hpp"
 #include "engine/physics/CharacterController.hpp"
 #include "engine/physics/PhysicsSystem.hpp"
 #include "engine/physics/RigidBody.hpp"
@@ -51,7 +52,7 @@ HostStatus EngineScenarioHost::reset() {
         return error(e.what());
     }
     runtime_->setPresenter(presenter_);
-    input_ = HostInput();
+    input_ = engine::DeviceInput();
     frameTime_ = 1.0 / 60.0;
     objects_.clear();
     ids_.clear();
@@ -114,7 +115,7 @@ HostStatus EngineScenarioHost::loadScene(int index) {
 }
 
 HostStatus EngineScenarioHost::runFrame() {
-    runtime_->engine().runFrame(static_cast<float>(frameTime_), input_.nextFrame());
+    runtime_->runFrame(static_cast<float>(frameTime_), input_.nextFrame());
     return Done{};
 }
 
@@ -229,7 +230,7 @@ HostResult<scenario::ScreenPoint> EngineScenarioHost::screenPoint(ObjectId id,
 
 HostStatus EngineScenarioHost::pointerDown(scenario::ScreenPoint p) {
     if (engine::isTouchPlatform(runtime_->engine().platform())) {
-        input_.touchBegin(0, toVec2(p));
+        input_.touches().press(0, toVec2(p));
     } else {
         input_.mouseMove(toVec2(p));
         input_.mouseButton(true);
@@ -239,26 +240,26 @@ HostStatus EngineScenarioHost::pointerDown(scenario::ScreenPoint p) {
 
 HostStatus EngineScenarioHost::pointerUp() {
     if (engine::isTouchPlatform(runtime_->engine().platform()))
-        input_.touchEnd(0);
+        input_.touches().lift(0);
     else
         input_.mouseButton(false);
     return Done{};
 }
 
 HostStatus EngineScenarioHost::touchBegin(int id, scenario::ScreenPoint p) {
-    input_.touchBegin(id, toVec2(p));
+    input_.touches().press(id, toVec2(p));
     return Done{};
 }
 
 HostStatus EngineScenarioHost::touchMove(int id, scenario::ScreenPoint p) {
-    if (!input_.touchDown(id)) return error("touch " + std::to_string(id) + " is not down");
-    input_.touchMove(id, toVec2(p));
+    if (!input_.touches().isDown(id)) return error("touch " + std::to_string(id) + " is not down");
+    input_.touches().move(id, toVec2(p));
     return Done{};
 }
 
 HostStatus EngineScenarioHost::touchEnd(int id) {
-    if (!input_.touchDown(id)) return error("touch " + std::to_string(id) + " is not down");
-    input_.touchEnd(id);
+    if (!input_.touches().isDown(id)) return error("touch " + std::to_string(id) + " is not down");
+    input_.touches().lift(id);
     return Done{};
 }
 
@@ -273,7 +274,11 @@ HostStatus EngineScenarioHost::mouseButton(bool down) {
 }
 
 HostStatus EngineScenarioHost::key(const std::string& name, bool down) {
-    input_.key(name, down);
+    const std::optional<std::string> key = engine::engineKeyName(name);
+    if (!key)
+        return error("no key is named \"" + name +
+                     "\" (keys go by SDL's names: W, Left, Space, Return, F12)");
+    input_.key(*key, down);
     return Done{};
 }
 

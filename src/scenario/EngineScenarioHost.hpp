@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/GameRuntime.hpp"
-#include "scenario/HostInput.hpp"
+#include "engine/input/DeviceInput.hpp"
 #include "scenario/ScenarioHost.hpp"
 
 #include <filesystem>
@@ -111,7 +111,7 @@ class EngineScenarioHost : public scenario::ScenarioHost {
     std::filesystem::path dataDir_;
     engine::FramePresenter* presenter_ = nullptr;
     std::unique_ptr<app::GameRuntime> runtime_;
-    HostInput input_;
+    engine::DeviceInput input_;
     double frameTime_ = 1.0 / 60.0;
     std::unordered_map<std::uint64_t, engine::GameObject*> objects_;
     std::unordered_map<engine::GameObject*, std::uint64_t> ids_;

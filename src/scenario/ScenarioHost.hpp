@@ -74,7 +74,8 @@ class ScenarioHost {
     virtual HostStatus touchEnd(int id) = 0;
     virtual HostStatus mouseMove(ScreenPoint point) = 0;
     virtual HostStatus mouseButton(bool down) = 0;
-    // A key by its engine name ("escape" is the back key); a release is seen in the next frame.
+    // A key by SDL's name ("W", "Left"; "escape" is the back key), or a gamepad button
+    // ("gamepad-a"); an unknown name is an error. A release is seen in the next frame.
     virtual HostStatus key(const std::string& name, bool down) = 0;
     virtual HostStatus axis(const std::string& name, double value) = 0;
     virtual HostStatus accelerometer(Vec3 reading) = 0;

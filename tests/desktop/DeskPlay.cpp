@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include <utility>
 
 namespace desktop::test {
 
@@ -42,35 +41,24 @@ void DeskPlay::load(int scene) {
 }
 
 void DeskPlay::keyDown(const std::string& name) {
-    if (held_.insert(name).second) pressed_.push_back(name);
+    devices_.key(name, true);
 }
 
 void DeskPlay::keyUp(const std::string& name) {
-    if (held_.erase(name) > 0) released_.push_back(name);
+    devices_.key(name, false);
 }
 
 void DeskPlay::mouse(engine::Vec2 at, bool down) {
-    mouse_ = at;
-    if (down == mouseHeld_) return;
-    mouseHeld_ = down;
-    (down ? mousePressed_ : mouseReleased_) = true;
+    devices_.mouseMove(at);
+    devices_.mouseButton(down);
 }
 
 void DeskPlay::frames(int count) {
     constexpr float dt = 1.0f / 60.0f;
     for (int i = 0; i < count; ++i) {
-        engine::InputFrame frame;
-        frame.mousePosition = mouse_;
-        frame.mouseHeld = mouseHeld_;
-        frame.mousePressed = std::exchange(mousePressed_, false);
-        frame.mouseReleased = std::exchange(mouseReleased_, false);
-        frame.keysHeld.assign(held_.begin(), held_.end());
-        frame.keysPressed = std::exchange(pressed_, {});
-        frame.keysReleased = std::exchange(released_, {});
-        axes_.update(frame.keysHeld, dt);
-        frame.axes = axes_.values();
+        engine::InputFrame frame = devices_.nextFrame();
         pads.addTo(frame);
-        engine().runFrame(dt, std::move(frame));
+        runtime.runFrame(dt, frame);
     }
 }
 

@@ -1,16 +1,14 @@
 #pragma once
 
-// A run of the real game driven the way a desktop player drives it: keyboard keys
-// through the key axes, gamepads through SDL's controller events and the Gamepad
-// layer, the mouse as a button and a place; headless, one frame at a time.
+// A run of the real game driven the way a desktop player drives it: keyboard keys and
+// the mouse as the devices hold them, gamepads through SDL's controller events and the
+// Gamepad layer, all through the desktop layer as in a window; headless, one frame at a time.
 
 #include "app/GameRuntime.hpp"
+#include "engine/input/DeviceInput.hpp"
 #include "engine/input/Gamepad.hpp"
-#include "engine/input/KeyAxes.hpp"
 
-#include <set>
 #include <string>
-#include <vector>
 
 namespace desktop::test {
 
@@ -45,14 +43,7 @@ class DeskPlay {
     engine::Gamepad pads{padLog};
 
   private:
-    std::set<std::string> held_;
-    std::vector<std::string> pressed_;
-    std::vector<std::string> released_;
-    engine::KeyAxes axes_;
-    engine::Vec2 mouse_{0.0f};
-    bool mouseHeld_ = false;
-    bool mousePressed_ = false;
-    bool mouseReleased_ = false;
+    engine::DeviceInput devices_;
 };
 
 } // namespace desktop::test

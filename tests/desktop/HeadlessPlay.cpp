@@ -40,18 +40,18 @@ engine::InputFrame HeadlessPlay::frame() const {
 
 void HeadlessPlay::frames(int n) {
     for (int i = 0; i < n; ++i)
-        engine().runFrame(1.0f / 60.0f, frame());
+        runtime_->runFrame(1.0f / 60.0f, frame());
 }
 
 void HeadlessPlay::clickAt(engine::Vec2 p) {
     engine::InputFrame down = frame();
     down.mousePosition = p;
     down.mouseHeld = down.mousePressed = true;
-    engine().runFrame(1.0f / 60.0f, down);
+    runtime_->runFrame(1.0f / 60.0f, down);
     engine::InputFrame up = frame();
     up.mousePosition = p;
     up.mouseReleased = true;
-    engine().runFrame(1.0f / 60.0f, up);
+    runtime_->runFrame(1.0f / 60.0f, up);
 }
 
 void HeadlessPlay::click(const std::string& widget) {

@@ -127,7 +127,7 @@ int main(int argc, char** argv) {
     std::vector<double> heap;
     std::vector<std::size_t> logLines;
     for (long f = 1; f <= frames; ++f) {
-        engine.runFrame(static_cast<float>(kFrame), player.next(kFrame, engine.scene()));
+        runtime.runFrame(static_cast<float>(kFrame), player.next(kFrame, engine.scene()));
         ++sinceLoad;
         elsewhere = engine.sceneIndex() == scene ? 0 : elsewhere + 1;
         if (elsewhere >= kElsewhereFrames) {

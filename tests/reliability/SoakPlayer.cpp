@@ -39,23 +39,23 @@ void SoakPlayer::act(engine::Scene* scene) {
     std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
     switch (pick(random_)) {
     case Press:
-        if (input_.touchDown(0)) break;
-        input_.touchBegin(0, someButton(scene));
-        input_.touchEnd(0);
+        if (input_.touches().isDown(0)) break;
+        input_.touches().press(0, someButton(scene));
+        input_.touches().lift(0);
         break;
     case Tap:
-        if (input_.touchDown(0)) break;
-        input_.touchBegin(0, anywhere());
-        input_.touchEnd(0);
+        if (input_.touches().isDown(0)) break;
+        input_.touches().press(0, anywhere());
+        input_.touches().lift(0);
         break;
     case Hold:
-        if (input_.touchDown(1)) break;
-        input_.touchBegin(1, anywhere());
+        if (input_.touches().isDown(1)) break;
+        input_.touches().press(1, anywhere());
         later_.push_back({now_ + seconds(random_), 1, {}, true});
         break;
     case Drag: {
-        if (input_.touchDown(2)) break;
-        input_.touchBegin(2, anywhere());
+        if (input_.touches().isDown(2)) break;
+        input_.touches().press(2, anywhere());
         const double length = seconds(random_);
         for (double t = 0.1; t < length; t += 0.1) later_.push_back({now_ + t, 2, anywhere(), false});
         later_.push_back({now_ + length, 2, {}, true});
@@ -88,9 +88,9 @@ engine::InputFrame SoakPlayer::next(double dt, engine::Scene* scene) {
         if (l.finger < 0)
             input_.key("escape", false);
         else if (l.end)
-            input_.touchEnd(l.finger);
+            input_.touches().lift(l.finger);
         else
-            input_.touchMove(l.finger, l.to);
+            input_.touches().move(l.finger, l.to);
     }
     return input_.nextFrame();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Scene.hpp"
-#include "scenario/HostInput.hpp"
+#include "engine/input/DeviceInput.hpp"
 
 #include <random>
 #include <vector>
@@ -30,7 +30,7 @@ class SoakPlayer {
     engine::Vec2 someButton(engine::Scene* scene);
     void act(engine::Scene* scene);
 
-    scenario::HostInput input_;
+    engine::DeviceInput input_;
     std::mt19937 random_;
     int width_;
     int height_;

@@ -2,9 +2,9 @@
 
 #include "FakeHost.hpp"
 #include "app/GameRuntime.hpp"
+#include "engine/input/DeviceInput.hpp"
 #include "scenario/EngineScenarioHost.hpp"
 #include "scenario/Format.hpp"
-#include "scenario/HostInput.hpp"
 #include "scenario/ScenarioRunner.hpp"
 #include "support/GameData.hpp"
 
@@ -39,14 +39,14 @@ void record(app::GameRuntime& runtime, const std::filesystem::path& file, std::o
         if (f.resize != engine::Vec2(0.0f))
             runtime.engine().setScreenSize(static_cast<int>(f.resize.x), static_cast<int>(f.resize.y));
         recorder.frame(f.dt, f.input);
-        runtime.engine().runFrame(f.dt, f.input);
+        runtime.runFrame(f.dt, f.input);
     }
     recorder.finish();
 }
 
 // ---- the input a replay feeds its frames ----
 
-// Plays scenario input into the same HostInput the engine's scenario host uses, and keeps the frames.
+// Plays scenario input into the same device state the engine's scenario host uses, and keeps the frames.
 class InputCapture : public scenario::testing::FakeHost {
   public:
     InputCapture(std::shared_ptr<scenario::testing::FakeState> state, std::vector<Frame>& frames)
@@ -61,17 +61,19 @@ class InputCapture : public scenario::testing::FakeHost {
         return FakeHost::runFrame();
     }
     scenario::HostStatus touchBegin(int id, scenario::ScreenPoint p) override {
-        input_.touchBegin(id, vec(p));
+        input_.touches().press(id, vec(p));
         return scenario::Done{};
     }
     scenario::HostStatus touchMove(int id, scenario::ScreenPoint p) override {
-        if (!input_.touchDown(id)) return scenario::HostError{"touch " + std::to_string(id) + " is not down"};
-        input_.touchMove(id, vec(p));
+        if (!input_.touches().isDown(id))
+            return scenario::HostError{"touch " + std::to_string(id) + " is not down"};
+        input_.touches().move(id, vec(p));
         return scenario::Done{};
     }
     scenario::HostStatus touchEnd(int id) override {
-        if (!input_.touchDown(id)) return scenario::HostError{"touch " + std::to_string(id) + " is not down"};
-        input_.touchEnd(id);
+        if (!input_.touches().isDown(id))
+            return scenario::HostError{"touch " + std::to_string(id) + " is not down"};
+        input_.touches().lift(id);
         return scenario::Done{};
     }
     scenario::HostStatus mouseMove(scenario::ScreenPoint p) override {
@@ -100,7 +102,7 @@ class InputCapture : public scenario::testing::FakeHost {
         return {static_cast<float>(p.x), static_cast<float>(p.y)};
     }
     std::vector<Frame>& frames_; // outlives the host, which the runner drops after the file
-    HostInput input_;
+    engine::DeviceInput input_;
     double dt_ = 1.0 / 60.0;
 };
 

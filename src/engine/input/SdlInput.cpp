@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <utility>
 
 namespace engine {
 
@@ -48,60 +47,48 @@ std::string SdlInput::keyName(SDL_Keycode key) {
     return name;
 }
 
-SdlInput::Finger* SdlInput::finger(SDL_FingerID source) {
-    for (Finger& f : fingers_)
-        if (f.source == source && !f.lifted && !f.cancelled) return &f;
-    return nullptr;
-}
-
 void SdlInput::fingerDown(SDL_FingerID source, Vec2 position) {
-    if (finger(source)) return;
+    if (fingers_.contains(source)) return;
     int id = 0;
-    while (std::any_of(fingers_.begin(), fingers_.end(), [id](const Finger& f) { return f.id == id; }))
+    while (devices_.touches().uses(id))
         ++id;
-    fingers_.push_back({source, id, position, position});
+    fingers_[source] = id;
+    devices_.touches().press(id, position);
 }
 
 void SdlInput::fingerMoved(SDL_FingerID source, Vec2 position) {
-    if (Finger* f = finger(source)) f->position = position;
+    if (const auto found = fingers_.find(source); found != fingers_.end())
+        devices_.touches().move(found->second, position);
 }
 
 void SdlInput::fingerUp(SDL_FingerID source, Vec2 position) {
-    if (Finger* f = finger(source)) {
-        f->position = position;
-        f->lifted = true;
-    }
-}
-
-void SdlInput::keyDown(const std::string& name) {
-    if (keysHeld_.insert(name).second) keysPressed_.push_back(name);
-}
-
-void SdlInput::keyUp(const std::string& name) {
-    if (keysHeld_.erase(name) > 0) keysReleased_.push_back(name);
+    const auto found = fingers_.find(source);
+    if (found == fingers_.end()) return;
+    devices_.touches().lift(found->second, position);
+    fingers_.erase(found);
 }
 
 void SdlInput::handle(const SDL_Event& e) {
+    Vec2 mouse;
     switch (e.type) {
     case SDL_MOUSEMOTION:
         if (e.motion.which == SDL_TOUCH_MOUSEID) break; // the finger's own events tell it
-        mouse_ = toPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
-        if (mouseIsTouch_) fingerMoved(kMouseFinger, mouse_);
+        mouse = toPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+        devices_.mouseMove(mouse);
+        if (mouseIsTouch_) fingerMoved(kMouseFinger, mouse);
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-        mouse_ = toPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+        mouse = toPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+        devices_.mouseMove(mouse);
         const bool down = e.type == SDL_MOUSEBUTTONDOWN;
-        if (mouseIsTouch_) {
-            if (down)
-                fingerDown(kMouseFinger, mouse_);
-            else
-                fingerUp(kMouseFinger, mouse_);
-        } else if (down != mouseHeld_) {
-            mouseHeld_ = down;
-            (down ? mousePressed_ : mouseReleased_) = true;
-        }
+        if (!mouseIsTouch_)
+            devices_.mouseButton(down);
+        else if (down)
+            fingerDown(kMouseFinger, mouse);
+        else
+            fingerUp(kMouseFinger, mouse);
         break;
     }
     case SDL_FINGERDOWN:
@@ -114,14 +101,15 @@ void SdlInput::handle(const SDL_Event& e) {
         fingerUp(e.tfinger.fingerId, normalizedToPixels(e.tfinger.x, e.tfinger.y));
         break;
     case SDL_KEYDOWN:
-        if (!e.key.repeat) keyDown(keyName(e.key.keysym.sym));
+        if (!e.key.repeat) devices_.key(keyName(e.key.keysym.sym), true);
         break;
     case SDL_KEYUP:
-        keyUp(keyName(e.key.keysym.sym));
+        devices_.key(keyName(e.key.keysym.sym), false);
         break;
     case SDL_SENSORUPDATE:
         // SDL reads m/s² with gravity pushing up; the game reads g pulling down.
-        acceleration_ = Vec3(e.sensor.data[0], e.sensor.data[1], e.sensor.data[2]) / -SDL_STANDARD_GRAVITY;
+        devices_.accelerometer(Vec3(e.sensor.data[0], e.sensor.data[1], e.sensor.data[2]) /
+                               -SDL_STANDARD_GRAVITY);
         break;
     default:
         break;
@@ -129,54 +117,8 @@ void SdlInput::handle(const SDL_Event& e) {
 }
 
 void SdlInput::releaseAll() {
-    for (const std::string& key : std::vector<std::string>(keysHeld_.begin(), keysHeld_.end()))
-        keyUp(key);
-    if (mouseHeld_) {
-        mouseHeld_ = false;
-        mouseReleased_ = true;
-    }
-    for (Finger& f : fingers_)
-        f.cancelled = true;
-    axes_.reset();
-}
-
-InputFrame SdlInput::nextFrame(float dt) {
-    InputFrame frame;
-    for (Finger& f : fingers_) {
-        Touch t;
-        t.fingerId = f.id;
-        t.position = f.position;
-        if (!f.began) {
-            // A finger seen for the first time begins, even if it has already lifted.
-            t.phase = TouchPhase::Began;
-            f.began = true;
-        } else if (f.cancelled) {
-            t.phase = TouchPhase::Canceled;
-            f.finished = true;
-        } else if (f.lifted) {
-            t.phase = TouchPhase::Ended;
-            f.finished = true;
-        } else {
-            t.phase = f.position != f.reported ? TouchPhase::Moved : TouchPhase::Stationary;
-        }
-        t.deltaPosition = t.phase == TouchPhase::Began ? Vec2(0.0f) : f.position - f.reported;
-        f.reported = f.position;
-        frame.touches.push_back(t);
-    }
-    // A finger whose last phase was just reported is gone.
-    std::erase_if(fingers_, [](const Finger& f) { return f.finished; });
-
-    frame.mousePosition = mouse_;
-    frame.mouseHeld = mouseHeld_;
-    frame.mousePressed = std::exchange(mousePressed_, false);
-    frame.mouseReleased = std::exchange(mouseReleased_, false);
-    frame.keysHeld.assign(keysHeld_.begin(), keysHeld_.end());
-    frame.keysPressed = std::exchange(keysPressed_, {});
-    frame.keysReleased = std::exchange(keysReleased_, {});
-    axes_.update(frame.keysHeld, dt);
-    frame.axes = axes_.values();
-    frame.acceleration = acceleration_;
-    return frame;
+    devices_.releaseAll();
+    fingers_.clear();
 }
 
 } // namespace engine
