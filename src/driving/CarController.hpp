@@ -1,5 +1,6 @@
 #pragma once
 
+#include "driving/DriverInput.hpp"
 #include "engine/core/Schema.hpp"
 #include "engine/physics/Raycast.hpp"
 
@@ -16,6 +17,8 @@ namespace game {
 // seen through the pad camera `hcamera`, hit by rays through the touches (phones) or
 // the mouse (desktop). Gas, brake, gear, horn, interior camera and a rising engine
 // note; steering comes from the steering wheel (Rotation), which writes `steer`.
+// Each control frame reads the pads into the latches, then drives from a DriverInput
+// made of them, so reading and driving stay apart.
 class CarController : public engine::Component {
     HC_COMPONENT(CarController)
   public:
@@ -80,6 +83,12 @@ class CarController : public engine::Component {
   private:
     engine::RigidBody* body() const;
     void placePad(engine::GameObject* pad, float fromRightEdge);
+    // Centre of mass at rest, pads up, no torque: how each control frame starts.
+    void startControlFrame();
+
+    // Reading the pads (CarPads.cpp): latches gas and brake, works gear, horn and the
+    // interior camera, and moves the engine note.
+    void readPads();
     // The object whose collider the ray from the pad camera through a screen point hits first.
     engine::GameObject* padAt(engine::Vec2 screenPoint);
     void touchPath(int touchCount);
@@ -89,8 +98,11 @@ class CarController : public engine::Component {
     void switchGear();
     void toggleInteriorCamera();
     void playHorn();
-    void throttleAndBrake();
-    void driveWheels();
+
+    // Driving (CarDriving.cpp): the wheel colliders, disks and tyres from what the driver asks.
+    void drive(const DriverInput& input);
+    void throttleAndBrake(const DriverInput& input);
+    void driveWheels(float steerAngle);
     void turnFrontDisks();
     void spinExtraTyres();
 };
