@@ -1,7 +1,10 @@
 #include "scenario/PlayRecorder.hpp"
 
+#include "desktop/HudTargets.hpp"
 #include "engine/platform/PlatformServices.hpp"
 #include "engine/platform/PreferenceStore.hpp"
+#include "engine/toolkits/FlightController.hpp"
+#include "shell/LevelStart.hpp"
 
 #include <algorithm>
 #include <stdexcept>
@@ -212,6 +215,26 @@ void PlayRecorder::expectPref(const char* key) {
         writer_.command({bare("expect"), bare("pref"), text(key), bare("absent")});
 }
 
+void PlayRecorder::expectPlayerPosition() {
+    engine::Scene* scene = engine_.scene();
+    if (!scene) return;
+    const engine::GameObject* player = desktop::hud::player(*scene);
+    for (engine::Component* c : scene->componentsInOrder())
+        if (!player && dynamic_cast<engine::FlightController*>(c) && c->isActiveAndEnabled())
+            player = &c->gameObject();
+    if (!player) return;
+    const std::string path = player->path();
+    // A path names the first object of that name in scene order, which must be this one.
+    if (scene->findPath(path, true) != player) {
+        writer_.comment("The player's " + path +
+                        " shares its path with an earlier object: its place is not checked.");
+        return;
+    }
+    const engine::Vec3 p = player->transform().position();
+    writer_.command({bare("expect"), bare("position"), bare(path), numberWord(p.x), numberWord(p.y),
+                     numberWord(p.z), numberWord(kPositionTolerance)});
+}
+
 void PlayRecorder::finish() {
     if (finished_) return;
     finished_ = true;
@@ -220,6 +243,11 @@ void PlayRecorder::finish() {
         writer_.command({bare("expect"), bare("scene"), integer(engine_.sceneIndex())});
     expectPref("LevelOpen");
     expectPref("myCash");
+    if (engine_.sceneIndex() >= 0) {
+        writer_.command(
+            {bare("expect"), bare("field"), bare("LevelStart.count"), integer(game::LevelStart::count)});
+        expectPlayerPosition();
+    }
     writer_.flush();
     file_.close();
     if (!file_) throw std::runtime_error("could not finish writing the recording " + path_.string());

@@ -14,7 +14,9 @@ namespace scenario {
 // Writes a play, frame by frame, as a scenario file that `harlow-courier scenario FILE`
 // replays headless to the same end: the start state, then each frame's time and the
 // input that changed since the frame before, and finally expectations of the state
-// the play reached (scene, unlocked levels, cash).
+// the play reached: scene, unlocked levels, cash, the control mode, and where the
+// object the player controls (courier, vehicle, horse or plane) stands, within
+// kPositionTolerance, so a replay checks the play itself and not only its outcome.
 //
 // The frame loop drives it:
 //
@@ -23,7 +25,7 @@ namespace scenario {
 //     while (playing) {
 //         const engine::InputFrame input = sampleInput();
 //         recorder.frame(dt, input);          // the same time and input the frame gets
-//         engine.runFrame(dt, input);
+//         runtime.runFrame(dt, input);
 //     }
 //     recorder.finish();
 //
@@ -31,6 +33,7 @@ namespace scenario {
 // play must use the engine's default seed.
 class PlayRecorder {
   public:
+    static constexpr double kPositionTolerance = 0.05; // metres
     // Writes the start state: platform, screen, advert stand-in settings, and the
     // progress already stored. Throws std::runtime_error naming the file when it
     // cannot be written. The engine must outlive the recorder.
@@ -54,6 +57,7 @@ class PlayRecorder {
     void writeTouches(const engine::InputFrame& input);
     void writeSensors(const engine::InputFrame& input);
     void expectPref(const char* key);
+    void expectPlayerPosition();
 
     std::filesystem::path path_;
     engine::Engine& engine_;

@@ -355,17 +355,21 @@ TEST_F(RecordedPlayTest, ARecordedPlayReplaysHeadlessToTheSameEnd) {
         const engine::Vec3 boy = scene.findPath("boy", true)->transform().position();
         ASSERT_GT(glm::length(engine::Vec2(boy.x, boy.z)), 1.0f);
         ASSERT_FALSE(scene.findPath("flag", true)->activeSelf());
-        std::ofstream(file, std::ios::app)
-            << "expect position boy " << scenario::formatNumber(boy.x) << " " << scenario::formatNumber(boy.y)
-            << " " << scenario::formatNumber(boy.z) << "\nexpect active flag no\n";
+        std::ofstream(file, std::ios::app) << "expect active flag no\n";
 
+        // The recording ends where the play did: the boy the joystick walks, and the control mode.
         const std::string text = support::readText(file);
-        for (const char* line :
-             {"expect scene 0", "expect pref \"LevelOpen\" 4", "expect pref \"myCash\" 250"})
+        const std::string where = "expect position boy " + scenario::formatNumber(boy.x) + " " +
+                                  scenario::formatNumber(boy.y) + " " + scenario::formatNumber(boy.z) +
+                                  " 0.05";
+        for (const std::string& line :
+             {std::string("expect scene 0"), std::string("expect pref \"LevelOpen\" 4"),
+              std::string("expect pref \"myCash\" 250"), std::string("expect field LevelStart.count 0"),
+              where})
             EXPECT_NE(text.find(line), std::string::npos) << line << " in\n" << text;
         std::string out;
         EXPECT_EQ(replay(file, out), scenario::AllHeld) << out << text;
-        EXPECT_TRUE(out.ends_with("5 passed, 0 failed\n")) << out;
+        EXPECT_TRUE(out.ends_with("6 passed, 0 failed\n")) << out;
 
         // Without the start state the same frames end elsewhere: the expectations are not empty words.
         std::string stripped;
@@ -377,6 +381,46 @@ TEST_F(RecordedPlayTest, ARecordedPlayReplaysHeadlessToTheSameEnd) {
         support::writeText(dir / "stripped.scenario", stripped);
         EXPECT_EQ(replay(dir / "stripped.scenario", out), scenario::SomeFailed) << out;
     }
+}
+
+// A drive in the game's own level 2: the replay checks where the car ended, not only the scene.
+TEST(RecordedDrive, TheReplayChecksWhereTheCarEndedAndTheControlMode) {
+    app::RuntimeOptions o;
+    o.dataDir = HC_SOURCE_DIR;
+    o.platform = engine::Platform::Linux;
+    app::GameRuntime runtime(o);
+    const support::TempDir dir;
+    const auto file = dir / "drive.scenario";
+    std::vector<Frame> frames = repeat(1, 1.0f / 60.0f, {});
+    frames.push_back({1.0f / 60.0f, keys({"return"}, {"return"})}); // the mission's start button
+    frames.push_back({1.0f / 60.0f, keys({}, {}, {"return"})});
+    append(frames, repeat(20, 1.0f / 60.0f, {}));
+    frames.push_back({1.0f / 60.0f, keys({"w"}, {"w"})});
+    append(frames, repeat(100, 1.0f / 60.0f, keys({"w"})));
+    frames.push_back({1.0f / 60.0f, keys({}, {}, {"w"})});
+    record(runtime, file, 4, frames);
+
+    const engine::Vec3 car = runtime.engine().scene()->findPath("Car", true)->transform().position();
+    const std::string text = support::readText(file);
+    EXPECT_NE(text.find("expect field LevelStart.count 2"), std::string::npos) << text;
+    EXPECT_NE(text.find("expect position Car " + scenario::formatNumber(car.x)), std::string::npos) << text;
+    std::ostringstream out;
+    const auto replay = [&out](const std::filesystem::path& f) {
+        out.str("");
+        return scenario::runScenarioFiles(
+            {f.string()}, [] { return std::make_unique<EngineScenarioHost>(HC_SOURCE_DIR); }, out);
+    };
+    EXPECT_EQ(replay(file), scenario::AllHeld) << out.str() << text;
+
+    // The same scene and progress reached without the gas: only the car's place tells.
+    std::string idle;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+        if (!line.starts_with("key w")) idle += line + "\n";
+    support::writeText(dir / "idle.scenario", idle);
+    EXPECT_EQ(replay(dir / "idle.scenario"), scenario::SomeFailed) << out.str();
+    EXPECT_NE(out.str().find("expected position"), std::string::npos) << out.str();
+    EXPECT_TRUE(out.str().ends_with("4 passed, 1 failed\n")) << out.str();
 }
 
 TEST_F(RecordedPlayTest, TheJoystickCommandHoldsTheStickUntilReleased) {
