@@ -5,6 +5,7 @@
 #include "engine/components/EngineComponents.hpp"
 #include "engine/physics/PhysicsComponents.hpp"
 #include "engine/scene/ComponentRegistry.hpp"
+#include "engine/toolkits/CameraToolkit.hpp"
 #include "engine/toolkits/FlightToolkit.hpp"
 #include "engine/toolkits/JoystickComponents.hpp"
 #include "engine/toolkits/VehicleToolkit.hpp"
@@ -21,6 +22,7 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     engine::registerJoystickComponents(registry);
     engine::registerVehicleToolkit(registry);
     engine::registerFlightComponents(registry);
+    engine::registerCameraComponents(registry);
     game::registerShellComponents(registry);
     game::registerDrivingComponents(registry);
     game::registerPizzaComponents(registry);

@@ -4,7 +4,6 @@
 #include "engine/components/AudioSource.hpp"
 #include "engine/components/Camera.hpp"
 #include "engine/components/ContactShadow.hpp"
-#include "engine/components/FollowCamera.hpp"
 #include "engine/components/ImageWidget.hpp"
 #include "engine/components/MeshRenderer.hpp"
 #include "engine/components/SpriteRenderer.hpp"
@@ -25,7 +24,6 @@ void registerEngineComponents(ComponentRegistry& r) {
     r.add<ImageWidget>();
     r.add<UiText>();
     r.add<UiButton>();
-    r.add<FollowCamera>();
     r.add<ContactShadow>();
 }
 

@@ -19,4 +19,9 @@ int Clock::beginFrame(float unscaledDeltaTime) {
     return steps;
 }
 
+float Clock::fixedStepFraction() const {
+    const double fraction = fixedAccumulator_ / kFixedDeltaTime;
+    return static_cast<float>(fraction < 0.0 ? 0.0 : fraction > 1.0 ? 1.0 : fraction);
+}
+
 } // namespace engine

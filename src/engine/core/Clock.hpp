@@ -25,6 +25,9 @@ public:
     // The fixed steps of the frame begun last: 0 in a frame too short for one, which work due in the
     // physics phase must still run in.
     int fixedStepsThisFrame() const { return fixedSteps_; }
+    // How far game time has run past the last fixed step, as a share of a step (0..1): where between
+    // the last two steps' poses moving bodies are drawn.
+    float fixedStepFraction() const;
     void levelLoaded() { levelLoadTime_ = time_; }
 
 private:

@@ -48,6 +48,7 @@ void Engine::runFrame(float unscaledDeltaTime, InputFrame input) {
         s->runStarts();
         s->runFrameStart();
         for (int i = 0; i < fixedSteps; ++i) s->runFixedStep(Clock::kFixedDeltaTime);
+        s->runAfterFixedSteps();
         s->runUpdates();
         s->runSequences();
         s->runGUI();

@@ -278,6 +278,10 @@ void Scene::runFixedStep(float dt) {
     for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->fixedStep(dt);
 }
 
+void Scene::runAfterFixedSteps() {
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->afterFixedSteps();
+}
+
 void Scene::runUpdates() {
     componentsInOrder();
     const std::vector<Component*> snapshot = classes_.updating();

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/core/ClassIndex.hpp"
+#include "engine/core/DrawnPoses.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/SceneSystem.hpp"
 #include "engine/core/SequenceScheduler.hpp"
+#include "engine/core/SightLines.hpp"
 
 #include <functional>
 #include <memory>
@@ -53,6 +55,11 @@ class Scene {
     void destroy(GameObject& object);
 
     SequenceScheduler& sequences() { return sequences_; }
+    // Where physics-moved objects are drawn this frame, refreshed after the fixed steps.
+    DrawnPoses& drawnPoses() { return drawnPoses_; }
+    const DrawnPoses& drawnPoses() const { return drawnPoses_; }
+    SightLines& sightLines() { return sightLines_; }
+    const SightLines& sightLines() const { return sightLines_; }
     void addSystem(std::unique_ptr<SceneSystem> system) { systems_.push_back(std::move(system)); }
     template <class S> S* system() const {
         for (const auto& s : systems_)
@@ -64,6 +71,7 @@ class Scene {
     void runStarts();
     void runFrameStart();
     void runFixedStep(float dt);
+    void runAfterFixedSteps();
     void runUpdates();
     void runSequences() { sequences_.resumeDue(); }
     void runGUI();
@@ -123,6 +131,8 @@ class Scene {
     ClassIndex classes_;
     bool orderDirty_ = true;
     SequenceScheduler sequences_;
+    DrawnPoses drawnPoses_;
+    SightLines sightLines_;
     std::vector<std::unique_ptr<SceneSystem>> systems_;
 };
 

@@ -10,6 +10,8 @@ public:
     virtual void frameStart() {}
     // One fixed step of 0.02 s of game time; contact reports are delivered inside it.
     virtual void fixedStep(float) {}
+    // After the frame's fixed steps (also in a frame too short for one), before the updates.
+    virtual void afterFixedSteps() {}
 };
 
 } // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/physics/RigidBody.hpp"
 
 #include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
 
 namespace engine {
 
@@ -14,6 +15,10 @@ using physicsglue::samePose;
 using physicsglue::worldPose;
 
 namespace {
+
+Mat4 poseMatrix(const physics::Pose& pose) {
+    return glm::translate(Mat4(1.0f), pose.position) * glm::mat4_cast(pose.rotation);
+}
 
 // Whether any transform that placed the collider has been written since.
 bool moved(const PhysicsSystem::ColliderEntry& e, const RigidBody* body) {
@@ -88,6 +93,23 @@ void PhysicsSystem::pullBodies() {
         if (!samePose(pose, e->pushed)) t.setPositionAndRotation(pose.position, pose.rotation);
         e->pushed = pose;
         e->writtenStamp = t.changeStamp();
+    }
+}
+
+void PhysicsSystem::afterFixedSteps() {
+    DrawnPoses& drawn = scene_.drawnPoses();
+    drawn.clear();
+    const float between = scene_.engine().clock().fixedStepFraction();
+    for (auto& e : bodies_) {
+        if (e->kinematic || !e->interpolate) continue;
+        const Transform& t = e->component.transform();
+        // Moved by game code since the last step: drawn where the code put it.
+        if (t.changeStamp() != e->writtenStamp) continue;
+        const physics::Pose last = world_.bodyPose(e->id);
+        const physics::Pose shown = world_.interpolatedBodyPose(e->id, between);
+        // The step's motion taken back by the share of it not yet due, applied to the transform's
+        // own matrix so that scale and parents stay as they are.
+        drawn.set(t, poseMatrix(shown) * glm::inverse(poseMatrix(last)) * t.localToWorldMatrix());
     }
 }
 

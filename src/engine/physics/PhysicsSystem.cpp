@@ -74,6 +74,18 @@ void PhysicsSystem::syncTransforms() {
     pushCharacters();
 }
 
+void PhysicsSystem::collidersUnder(const GameObject& root, std::vector<physics::ColliderId>& ids) const {
+    const auto under = [&root](const Component& c) {
+        for (const GameObject* o = &c.gameObject(); o; o = o->parentObject())
+            if (o == &root) return true;
+        return false;
+    };
+    for (const auto& e : colliders_)
+        if (e->id && under(e->component)) ids.push_back(e->id);
+    for (const auto& e : characters_)
+        if (e->component.worldId_ && under(e->component)) ids.push_back(e->component.worldId_);
+}
+
 void PhysicsSystem::logOnce(const Component& component, std::string_view problem) {
     if (!logged_.emplace(&component, std::string(problem)).second) return;
     scene_.engine().log().write(std::string(component.typeName()) + " on " + component.gameObject().path() +

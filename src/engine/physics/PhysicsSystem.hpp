@@ -40,6 +40,8 @@ class PhysicsSystem : public SceneSystem {
 
     void frameStart() override;
     void fixedStep(float dt) override;
+    // Interpolating dynamic bodies are drawn between their last two step poses (Scene::drawnPoses).
+    void afterFixedSteps() override;
 
     // For reads; changes go through the components.
     const physics::World& world() const { return world_; }
@@ -51,6 +53,9 @@ class PhysicsSystem : public SceneSystem {
     // Brings transforms moved by game code into the world now, as the next step would (ray casts
     // and bounds see the scene as it stands). Does nothing while the world is locked.
     void syncTransforms();
+    // Appends the world's handles of every collider (character capsules included) on `root` and
+    // its children.
+    void collidersUnder(const GameObject& root, std::vector<physics::ColliderId>& ids) const;
 
     // Direct events, as the scenario runner sends them: delivered in the next frame's physics
     // phase (at the start of its first fixed step, or with no step at all when it has none).

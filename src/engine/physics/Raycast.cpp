@@ -5,6 +5,7 @@
 #include "engine/physics/RigidBody.hpp"
 
 #include <stdexcept>
+#include <vector>
 
 namespace engine {
 
@@ -15,6 +16,19 @@ GameObject* RaycastHit::gameObject() const {
 RigidBody* RaycastHit::rigidbody() const {
     return collider ? collider->attachedRigidbody() : nullptr;
 }
+
+namespace {
+
+bool fill(const std::optional<physics::RayHit>& found, RaycastHit& hit) {
+    if (!found) return false;
+    hit.collider = static_cast<Collider*>(found->colliderUser);
+    hit.point = found->point;
+    hit.normal = found->normal;
+    hit.distance = found->distance;
+    return true;
+}
+
+} // namespace
 
 bool raycast(Scene& scene, const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask) {
     return raycast(scene, ray.origin, ray.direction, hit, maxDistance, layerMask);
@@ -39,12 +53,27 @@ bool raycast(Scene& scene, const Vec3& origin, const Vec3& direction, RaycastHit
         // A ray with no direction, or that starts nowhere, meets nothing.
         return false;
     }
-    if (!found) return false;
-    hit.collider = static_cast<Collider*>(found->colliderUser);
-    hit.point = found->point;
-    hit.normal = found->normal;
-    hit.distance = found->distance;
-    return true;
+    return fill(found, hit);
+}
+
+bool sphereCast(Scene& scene, const Vec3& origin, float radius, const Vec3& direction, RaycastHit& hit,
+                float maxDistance, const GameObject* ignore, int layerMask) {
+    hit = {};
+    PhysicsSystem* physics = PhysicsSystem::of(scene);
+    if (!physics) return false;
+    physics->syncTransforms();
+    std::vector<physics::ColliderId> ignored;
+    if (ignore) physics->collidersUnder(*ignore, ignored);
+    physics::SphereCastQuery query{
+        origin, direction, radius, maxDistance, static_cast<std::uint32_t>(layerMask), ignored};
+    std::optional<physics::RayHit> found;
+    try {
+        found = physics->world().sphereCast(query);
+    } catch (const std::invalid_argument&) {
+        // No size, no direction or no end: it meets nothing.
+        return false;
+    }
+    return fill(found, hit);
 }
 
 } // namespace engine

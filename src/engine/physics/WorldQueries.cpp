@@ -4,6 +4,7 @@
 #include "engine/physics/bullet/Queries.hpp"
 #include "engine/physics/bullet/WorldImpl.hpp"
 
+#include <BulletCollision/CollisionShapes/btSphereShape.h>
 #include <algorithm>
 #include <cmath>
 
@@ -34,6 +35,17 @@ std::optional<btScalar> exitDistance(const btVector3& min, const btVector3& max,
     return exit;
 }
 
+RayHit rayHit(const QueryHit& hit) {
+    const ColliderRec& collider = *hit.collider;
+    return {collider.id,
+            collider.user,
+            collider.body ? collider.body->id : BodyId{},
+            collider.body ? collider.body->user : nullptr,
+            toGlm(hit.point),
+            toGlm(hit.normal),
+            hit.distance};
+}
+
 } // namespace
 
 std::optional<RayHit> World::raycast(const RayQuery& ray) const {
@@ -57,17 +69,30 @@ std::optional<RayHit> World::raycast(const RayQuery& ray) const {
     }
     if (length <= 0) return std::nullopt;
 
-    const std::optional<QueryHit> hit =
-        castRay(w.world, origin, direction, length, {ray.layerMask, ray.hitTriggers, nullptr});
+    const std::optional<QueryHit> hit = castRay(w.world, origin, direction, length,
+                                                {.layerMask = ray.layerMask, .hitTriggers = ray.hitTriggers});
     if (!hit) return std::nullopt;
-    const ColliderRec& collider = *hit->collider;
-    return RayHit{collider.id,
-                  collider.user,
-                  collider.body ? collider.body->id : BodyId{},
-                  collider.body ? collider.body->user : nullptr,
-                  toGlm(hit->point),
-                  toGlm(hit->normal),
-                  hit->distance};
+    return rayHit(*hit);
+}
+
+std::optional<RayHit> World::sphereCast(const SphereCastQuery& sphere) const {
+    constexpr std::string_view where = "sphereCast";
+    requireFinite(where, "origin", sphere.origin);
+    requireFinite(where, "direction", sphere.direction);
+    requirePositive(where, "radius", sphere.radius);
+    const float directionLength = glm::length(sphere.direction);
+    if (!(directionLength > 0)) fail(where, "direction must not be zero");
+    if (!std::isfinite(sphere.maxDistance) || sphere.maxDistance < 0)
+        fail(where, "maxDistance must be finite and >= 0");
+    if (sphere.maxDistance == 0) return std::nullopt;
+
+    const btSphereShape shape(sphere.radius);
+    const std::optional<QueryHit> hit =
+        sweep(impl_->world, shape, btTransform(btQuaternion::getIdentity(), toBt(sphere.origin)),
+              toBt(sphere.direction / directionLength), sphere.maxDistance,
+              {.layerMask = sphere.layerMask, .skipColliders = sphere.ignore});
+    if (!hit) return std::nullopt;
+    return rayHit(*hit);
 }
 
 } // namespace engine::physics

@@ -9,8 +9,10 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/render/LabelFace.hpp"
+#include "engine/render/SightFade.hpp"
 
 #include <algorithm>
+#include <array>
 #include <glm/gtc/matrix_transform.hpp>
 #include <string_view>
 #include <utility>
@@ -71,28 +73,47 @@ CameraView cameraView(const engine::Camera& camera, const glm::mat4& world) {
 }
 
 // One pass over the tree carries each parent's world matrix down, so no object
-// walks its ancestors again; an inactive object hides its whole subtree.
+// walks its ancestors again; an inactive object hides its whole subtree. Objects
+// moved by physics are drawn where the scene's drawn poses put them, and meshes on
+// a drawing camera's sight line are faded, except those of what it follows.
 class Collector {
   public:
-    Collector(FrameScene& frame, const assets::Catalog& catalog) : frame_(frame), catalog_(catalog) {}
+    Collector(const Scene& scene, FrameScene& frame)
+        : poses_(scene.drawnPoses()), frame_(frame), catalog_(scene.engine().assets()) {
+        scene.sightLines().forEachCurrent(scene.engine().clock().frameCount(), [this](const SightLine& line) {
+            if (sightCount_ < sights_.size() && line.camera->isActiveAndEnabled())
+                sights_[sightCount_++] = line;
+        });
+    }
 
-    void visit(const GameObject& object, const glm::mat4& parentWorld) {
+    // `followed` has bit i set inside the subtree of sight line i's target.
+    void visit(const GameObject& object, const glm::mat4& parentWorld, std::uint32_t followed) {
         if (!object.activeSelf()) return;
-        const glm::mat4 world = parentWorld * object.transform().localMatrix();
+        const glm::mat4* drawn = poses_.empty() ? nullptr : poses_.find(object.transform());
+        const glm::mat4 world = drawn ? *drawn : parentWorld * object.transform().localMatrix();
+        for (std::size_t i = 0; i < sightCount_; ++i)
+            if (sights_[i].target == &object) followed |= 1u << i;
         for (const auto& component : object.components())
-            if (component->enabled()) add(*component, object, world);
+            if (component->enabled()) add(*component, object, world, followed);
         for (const Transform* child : object.transform().children())
-            visit(child->gameObject(), world);
+            visit(child->gameObject(), world, followed);
     }
 
   private:
-    void add(const Component& c, const GameObject& object, const glm::mat4& world) {
+    bool onASightLine(const MeshDraw& draw, std::uint32_t followed) const {
+        for (std::size_t i = 0; i < sightCount_; ++i)
+            if ((followed >> i & 1u) == 0 && standsOnLine(draw, sights_[i].from, sights_[i].to)) return true;
+        return false;
+    }
+
+    void add(const Component& c, const GameObject& object, const glm::mat4& world, std::uint32_t followed) {
         const ComponentType& type = c.type();
         if (&type == &componentType<MeshRenderer>()) {
             const auto& mesh = static_cast<const MeshRenderer&>(c);
             MeshDraw draw{lookUp(kPrimitives, mesh.shape()), world, mesh.color, object.layer(), mesh.castShadows};
             if (!mesh.model.empty()) draw.mesh = catalog_.mesh(mesh.model.name);
             if (!mesh.material.empty()) draw.material = catalog_.materials().indexOf(mesh.material.name);
+            draw.faded = sightCount_ > 0 && onASightLine(draw, followed);
             frame_.meshes.push_back(draw);
         } else if (&type == &componentType<ContactShadow>()) {
             addContactShadow(static_cast<const ContactShadow&>(c), object, world);
@@ -151,8 +172,11 @@ class Collector {
         }
     }
 
+    const DrawnPoses& poses_;
     FrameScene& frame_;
     const assets::Catalog& catalog_;
+    std::array<SightLine, 8> sights_; // of the cameras drawing this frame; no more than bits in `followed`
+    std::size_t sightCount_ = 0;
 };
 
 } // namespace
@@ -182,9 +206,9 @@ void buildFrame(Scene& scene, FrameScene& frame) {
     frame.sprites.clear();
     frame.labels.clear();
     frame.materials = &scene.engine().assets().materials();
-    Collector collector(frame, scene.engine().assets());
+    Collector collector(scene, frame);
     for (const GameObject* root : scene.roots())
-        collector.visit(*root, glm::mat4(1.0f));
+        collector.visit(*root, glm::mat4(1.0f), 0u);
 }
 
 } // namespace engine::render

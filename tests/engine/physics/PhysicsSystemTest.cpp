@@ -135,6 +135,35 @@ TEST_F(PhysicsSystemTest, TeleportedDynamicBodyStaysWhereGameCodePutIt) {
     EXPECT_FALSE(rayDownHits(p.scene(), {0, 5, 0}, "crate"));
 }
 
+// Frames of 0.01 s: every other one ends half way to the next step.
+TEST_F(PhysicsSystemTest, AnInterpolatingBodyIsDrawnBetweenItsLastTwoStepsUntilGameCodeMovesIt) {
+    p.load([&](Scene& s) {
+        for (const char* name : {"smooth", "plain", "held"}) {
+            GameObject& o = object(s, name, {0, 50, 0});
+            box(o, {1, 1, 1});
+            RigidBody& b = body(o, 1.0f, std::string_view(name) == "held");
+            b.interpolate = std::string_view(name) != "plain";
+        }
+    });
+    p.t.frames(21, 0.01f); // odd: the last frame runs no step
+    Transform& smooth = p.find("smooth").transform();
+    const Vec3 previous = smooth.position();
+    p.t.frames(1, 0.01f);
+    const Vec3 last = smooth.position();
+    ASSERT_LT(last.y, previous.y - 1e-3f) << "the frame ran a step";
+    p.t.frames(1, 0.01f); // half way to the next step: no step runs
+    ASSERT_EQ(smooth.position(), last) << "the rules read the last step's pose";
+    const DrawnPoses& drawn = p.scene().drawnPoses();
+    ASSERT_NE(drawn.find(smooth), nullptr);
+    EXPECT_TRUE(near(Vec3((*drawn.find(smooth))[3]), glm::mix(previous, last, 0.5f)));
+    EXPECT_EQ(drawn.find(p.find("plain").transform()), nullptr) << "interpolation off";
+    EXPECT_EQ(drawn.find(p.find("held").transform()), nullptr) << "kinematic: moved by its transform";
+
+    smooth.setPosition({5, 50, 0});
+    EXPECT_EQ(drawn.find(smooth), nullptr) << "moved by game code: drawn where it was put";
+    EXPECT_TRUE(near(Vec3(drawnWorldMatrix(drawn, smooth)[3]), {5, 50, 0}));
+}
+
 TEST_F(PhysicsSystemTest, KinematicBodyFollowsItsTransformAndItsParents) {
     p.load([&](Scene& s) {
         GameObject& truck = object(s, "truck", {0, 0, 0});

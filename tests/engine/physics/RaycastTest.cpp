@@ -4,6 +4,7 @@
 #include <limits>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace engine::physics {
 namespace {
@@ -126,6 +127,63 @@ TEST_F(RaycastScene, FirstHitFollowsTheTable) {
         EXPECT_NEAR(glm::distance(hit->point, expectedPoint), 0.0f, 1e-3f);
         EXPECT_NEAR(glm::distance(hit->normal, c.normal), 0.0f, 1e-4f);
     }
+}
+
+struct SphereCase {
+    const char* what;
+    glm::vec3 origin;
+    float radius;
+    float maxDistance;
+    std::vector<const char*> ignore;
+    const char* expected; // collider name, or nullptr for no hit
+    float distance;       // travelled by the centre
+    float tolerance = 2e-3f;
+};
+
+// Every sphere moves along +Z.
+// clang-format off
+const SphereCase kSphereCases[] = {
+    {"stops a radius short of the face", {0, 0, 0}, 0.3f, 20, {}, "near", 4.2f},
+    // Bullet's cast meets edges a little early, never late.
+    {"meets an edge that a ray beside it would miss", {0.7f, 0, 0}, 0.3f, 20, {}, "near", 4.5f - 0.1732051f, 0.03f},
+    {"passes a box a little more than a radius aside", {0.85f, 0, 0}, 0.3f, 6, {}, nullptr, 0},
+    {"too short to reach", {0, 0, 0}, 0.3f, 4.1f, {}, nullptr, 0},
+    {"ignored colliders are passed over", {0, 0, 0}, 0.3f, 20, {"near"}, "hidden", 6.4f},
+    {"triggers are never met", {6, 0, 0}, 0.3f, 20, {}, "behindTrigger", 7.2f},
+    {"disabled colliders are never met", {3, 0, 0}, 0.3f, 20, {}, "behindDisabled", 7.2f},
+    {"a body's colliders are ignored one by one", {12, 0, 0}, 0.3f, 20, {"bodyBack"}, nullptr, 0},
+    {"what it starts in is passed over", {0, 0, 5}, 0.3f, 20, {}, "hidden", 1.4f},
+};
+// clang-format on
+
+TEST_F(RaycastScene, SphereCastsFollowTheTable) {
+    for (const SphereCase& c : kSphereCases) {
+        SCOPED_TRACE(c.what);
+        std::vector<ColliderId> ignore;
+        for (const char* name : c.ignore)
+            ignore.push_back(ids.at(name));
+        const std::optional<RayHit> hit = world.sphereCast({.origin = c.origin,
+                                                            .direction = {0, 0, 2},
+                                                            .radius = c.radius,
+                                                            .maxDistance = c.maxDistance,
+                                                            .ignore = ignore});
+        if (!c.expected) {
+            EXPECT_FALSE(hit.has_value()) << "hit " << nameOf(*hit);
+            continue;
+        }
+        ASSERT_TRUE(hit.has_value());
+        EXPECT_EQ(nameOf(*hit), c.expected);
+        EXPECT_NEAR(hit->distance, c.distance, c.tolerance);
+        EXPECT_NEAR(glm::distance(hit->point, c.origin + glm::vec3(0, 0, hit->distance)), c.radius,
+                    c.tolerance)
+            << "the point is where the sphere touches";
+    }
+}
+
+TEST_F(RaycastScene, BadSphereCastsAreRefused) {
+    EXPECT_THROW(world.sphereCast({.radius = 0.0f}), std::invalid_argument);
+    EXPECT_THROW(world.sphereCast({.direction = {0, 0, 0}}), std::invalid_argument);
+    EXPECT_THROW(world.sphereCast({.maxDistance = kInfinity}), std::invalid_argument);
 }
 
 TEST_F(RaycastScene, HitOnABodyNamesTheBodyAndItsUser) {

@@ -16,7 +16,10 @@
 #include "engine/assets/Material.hpp"
 #include "engine/assets/Catalog.hpp"
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
+#include <utility>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -343,6 +346,54 @@ TEST_F(SceneFrameTest, EachBuildStartsFromAnEmptyFrame) {
     render::buildFrame(t.scene(), frame);
     EXPECT_EQ(frame.meshes.size(), 1u);
     EXPECT_EQ(frame.contactShadows.size(), 1u);
+}
+
+TEST_F(SceneFrameTest, ObjectsAreDrawnAtTheirDrawnPoseWithTheirChildren) {
+    GameObject* van = nullptr;
+    t.load([&](Scene& s) {
+        van = &s.createObject("van");
+        add<MeshRenderer>(*van);
+        add<MeshRenderer>(s.createObject("wheel", van)).transform().setLocalPosition({1, 0, 0});
+    });
+    t.scene().drawnPoses().set(van->transform(), glm::translate(glm::mat4(1.0f), glm::vec3(0, 0, 3)));
+    render::FrameScene frame = build();
+    ASSERT_EQ(frame.meshes.size(), 2u);
+    EXPECT_EQ(Vec3(frame.meshes[0].model[3]), Vec3(0, 0, 3));
+    EXPECT_EQ(Vec3(frame.meshes[1].model[3]), Vec3(1, 0, 3)) << "the wheel goes with the van";
+    van->transform().setPosition({7, 0, 0});
+    frame = build();
+    EXPECT_EQ(Vec3(frame.meshes[0].model[3]), Vec3(7, 0, 0)) << "moved by game code since: drawn where it is";
+}
+
+// A camera at the origin keeps a courier at (0, 0, 10) in sight.
+TEST_F(SceneFrameTest, WhatStandsOnADrawingCamerasSightLineIsFaded) {
+    Camera* camera = nullptr;
+    GameObject* courier = nullptr;
+    t.load([&](Scene& s) {
+        camera = &add<Camera>(s.createObject("camera"));
+        courier = &s.createObject("courier");
+        courier->transform().setPosition({0, 0, 10});
+        add<MeshRenderer>(s.createObject("his box", courier)); // on the line, but his own
+        for (const auto& [name, at] :
+             {std::pair{"awning", Vec3(0, 0.3f, 5)}, std::pair{"beside", Vec3(2, 0, 5)},
+              std::pair{"behind him", Vec3(0, 0, 12)}})
+            add<MeshRenderer>(s.createObject(name)).transform().setPosition(at);
+    });
+    const auto faded = [&] {
+        std::vector<bool> f;
+        for (const render::MeshDraw& m : build().meshes)
+            f.push_back(m.faded);
+        return f;
+    };
+    EXPECT_EQ(faded(), std::vector<bool>({false, false, false, false})) << "no sight line";
+    const SightLine line{camera, courier, {0, 0, 0}, {0, 0, 10}, t.engine.clock().frameCount()};
+    t.scene().sightLines().set(line);
+    EXPECT_EQ(faded(), std::vector<bool>({false, true, false, false}));
+    camera->setEnabled(false);
+    EXPECT_EQ(faded(), std::vector<bool>({false, false, false, false})) << "the camera does not draw";
+    camera->setEnabled(true);
+    t.frames(1);
+    EXPECT_EQ(faded(), std::vector<bool>({false, false, false, false})) << "the line is a frame old";
 }
 
 } // namespace

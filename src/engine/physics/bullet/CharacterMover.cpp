@@ -54,9 +54,8 @@ btScalar CharacterMover::travelTo(const QueryHit& hit, const btVector3& directio
 
 CharacterMover::CharacterMover(btCollisionWorld& world, const CharacterRec& character)
     : world_(world), character_(character),
-      shape_(*static_cast<const btConvexShape*>(character.capsule->built.shape.get())), filter_{kAllLayers,
-                                                                                                false,
-                                                                                                &character},
+      shape_(*static_cast<const btConvexShape*>(character.capsule->built.shape.get())),
+      filter_{.layerMask = kAllLayers, .skipOwner = &character},
       cosSlope_(std::cos(character.desc.slopeLimit * SIMD_PI / 180.0f)) {}
 
 CharacterMover::Outcome CharacterMover::move(const btVector3& from, const btVector3& displacement) {

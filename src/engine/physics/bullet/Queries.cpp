@@ -2,11 +2,15 @@
 
 #include "engine/physics/bullet/ShapeRay.hpp"
 
+#include <algorithm>
+
 namespace engine::physics::bullet {
 namespace {
 
 bool acceptsCollider(const ColliderRec& collider, const QueryFilter& filter) {
-    return (!collider.trigger || filter.hitTriggers) && ((filter.layerMask >> collider.layer) & 1u) != 0;
+    return (!collider.trigger || filter.hitTriggers) && ((filter.layerMask >> collider.layer) & 1u) != 0 &&
+           std::find(filter.skipColliders.begin(), filter.skipColliders.end(), collider.id) ==
+               filter.skipColliders.end();
 }
 
 bool acceptsObject(const btBroadphaseProxy* proxy, const QueryFilter& filter) {

@@ -5,6 +5,7 @@
 #include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
 #include <cstdint>
 #include <optional>
+#include <span>
 
 // Closest-hit ray casts and convex sweeps that know our colliders: layers, triggers, and which child of
 // a body's compound was hit.
@@ -14,6 +15,7 @@ struct QueryFilter {
     std::uint32_t layerMask = kAllLayers;
     bool hitTriggers = false;
     const void* skipOwner = nullptr; // everything of this body or character is passed over
+    std::span<const ColliderId> skipColliders{};
 };
 
 struct QueryHit {

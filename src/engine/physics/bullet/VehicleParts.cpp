@@ -14,7 +14,7 @@ btScalar sign(btScalar v) {
 } // namespace
 
 VehicleRaycaster::VehicleRaycaster(const btCollisionWorld& world, const BodyRec& chassis)
-    : world_(world), filter_{kAllLayers, false, &chassis} {}
+    : world_(world), filter_{.layerMask = kAllLayers, .skipOwner = &chassis} {}
 
 void* VehicleRaycaster::castRay(const btVector3& from, const btVector3& to,
                                 btVehicleRaycasterResult& result) {

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/core/Math.hpp"
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+class Transform;
+
+// Where objects that physics moves are drawn in this frame: between their last two step poses, so
+// their motion looks smooth at any frame rate, while the rules go on reading the last step's pose
+// from the transform. An entry holds only while its transform stays as physics left it: game code
+// that moves the object this frame is drawn where it put it.
+class DrawnPoses {
+public:
+    void clear() { entries_.clear(); }
+    // `world` is the object's drawn world matrix, scale included.
+    void set(const Transform& transform, const Mat4& world);
+    // The object's own entry, or null when it is drawn where its transform stands.
+    const Mat4* find(const Transform& transform) const;
+    bool empty() const { return entries_.empty(); }
+
+private:
+    struct Entry {
+        const Transform* transform;
+        std::uint64_t stamp; // the transform's change stamp when the entry was made
+        Mat4 world;
+    };
+    std::vector<Entry> entries_; // few: the moving bodies that are drawn between steps
+};
+
+// Where the object is drawn: its own entry, or its nearest entered ancestor's carrying it along.
+Mat4 drawnWorldMatrix(const DrawnPoses& poses, const Transform& transform);
+
+} // namespace engine

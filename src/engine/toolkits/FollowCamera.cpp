@@ -1,0 +1,124 @@
+#include "engine/toolkits/FollowCamera.hpp"
+
+#include "engine/components/Camera.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/physics/Raycast.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace engine {
+namespace {
+
+constexpr float kPi = std::numbers::pi_v<float>;
+// 1/s: how fast the boom shortens ahead of a wall it is swinging towards. The sphere cast along the
+// boom itself is a hard limit: the view never waits behind a wall.
+constexpr float kPullInRate = 8.0f;
+
+float wrapAngle(float radians) {
+    return std::remainder(radians, 2.0f * kPi);
+}
+
+// The share of a gap closed in dt seconds at `rate` per second: the same ease at any frame rate.
+float ease(float rate, float dt) {
+    return rate > 0.0f ? 1.0f - std::exp(-rate * dt) : 1.0f;
+}
+
+// Puts the object where it is to be drawn. A view inside a moving vehicle goes by where the vehicle
+// is drawn, not where the last step left it, or it would shake against what it follows.
+void placeDrawn(const DrawnPoses& poses, Transform& t, const Vec3& position, const Quat& rotation) {
+    const Transform* parent = t.parent();
+    if (!parent) {
+        t.setPositionAndRotation(position, rotation);
+        return;
+    }
+    const Mat4 toParent = glm::inverse(drawnWorldMatrix(poses, *parent));
+    glm::mat3 turn = glm::mat3(toParent) * glm::mat3_cast(rotation);
+    for (int axis = 0; axis < 3; ++axis)
+        turn[axis] = glm::normalize(turn[axis]); // the parent's scale out
+    t.setLocalPosition(Vec3(toParent * Vec4(position, 1.0f)));
+    t.setLocalRotation(glm::quat_cast(turn));
+}
+
+} // namespace
+
+void FollowCamera::describe(Schema<FollowCamera>& s) {
+    s.field("view", &FollowCamera::view)
+        .field("target", &FollowCamera::target)
+        .field("fallback", &FollowCamera::fallback)
+        .field("distance", &FollowCamera::distance)
+        .field("height", &FollowCamera::height)
+        .field("lookHeight", &FollowCamera::lookHeight)
+        .field("yaw", &FollowCamera::yaw)
+        .field("followRate", &FollowCamera::followRate)
+        .field("clearance", &FollowCamera::clearance)
+        .field("letOutRate", &FollowCamera::letOutRate);
+}
+
+Vec3 FollowCamera::boom(float heading) const {
+    return {std::sin(heading) * distance, height - lookHeight, std::cos(heading) * distance};
+}
+
+float FollowCamera::clearLength(const Vec3& pivot, float heading) const {
+    const Vec3 arm = boom(heading);
+    const float full = glm::length(arm);
+    if (full < 1e-4f) return 0.0f;
+    RaycastHit hit;
+    return sphereCast(scene(), pivot, clearance, arm / full, hit, full, target) ? hit.distance : full;
+}
+
+void FollowCamera::follow(GameObject& placed, float dt) {
+    if (!target) return;
+    const std::uint64_t frame = engine().clock().frameCount();
+    // Not placed in the frame before: the view cuts to its place instead of easing from an old one.
+    const bool fresh = placedFrame_ == 0 || placedFrame_ + 1 < frame;
+    const Mat4 drawn = drawnWorldMatrix(scene().drawnPoses(), target->transform());
+    const Vec3 pivot = Vec3(drawn[3]) + kUp * lookHeight;
+    Vec3 forward(drawn[2]);
+    forward.y = 0.0f;
+    // Facing straight up or down has no heading: the boom keeps its own, or starts on the world's.
+    const float facing = glm::length(forward) > 1e-4f ? std::atan2(forward.x, forward.z)
+                         : fresh                      ? 0.0f
+                                                      : heading_ - kPi + glm::radians(yaw);
+    const float wanted = wrapAngle(facing + kPi - glm::radians(yaw));
+    heading_ = fresh ? wanted : wrapAngle(heading_ + wrapAngle(wanted - heading_) * ease(followRate, dt));
+
+    const float clear = clearLength(pivot, heading_);
+    if (fresh) {
+        length_ = clear;
+    } else {
+        // Swinging towards a wall, the boom starts to shorten before it gets there.
+        const bool swinging = std::abs(wrapAngle(wanted - heading_)) > 0.02f;
+        const float goal = swinging ? std::min(clear, clearLength(pivot, wanted)) : clear;
+        length_ += (goal - length_) * ease(goal < length_ ? kPullInRate : letOutRate, dt);
+        length_ = std::min(length_, clear);
+    }
+
+    const Vec3 arm = boom(heading_);
+    const Vec3 along =
+        glm::length(arm) > 1e-4f ? glm::normalize(arm) : Vec3(std::sin(heading_), 0.0f, std::cos(heading_));
+    const Vec3 position = pivot + along * length_;
+    placeDrawn(scene().drawnPoses(), placed.transform(), position, lookRotation(-along));
+    if (const Camera* camera = placed.getComponent<Camera>())
+        scene().sightLines().set({camera, target, position, pivot, frame});
+    placedFrame_ = frame;
+}
+
+void FollowCamera::placeView(float dt) {
+    if (!view) return;
+    if (target && target->activeInHierarchy())
+        follow(*view, dt);
+    else if (fallback && fallback != this)
+        fallback->follow(*view, dt);
+}
+
+void FollowCamera::start() {
+    placeView(0.0f);
+}
+
+void FollowCamera::update() {
+    placeView(engine().clock().deltaTime());
+}
+
+} // namespace engine

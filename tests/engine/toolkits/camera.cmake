@@ -1,0 +1,1 @@
+hc_test(hc_toolkits_camera_tests SOURCES FollowCameraTest.cpp DEPS hc_toolkits_camera hc_platform)
