@@ -214,7 +214,12 @@ int showScenarios(const std::filesystem::path& dataDir, const std::vector<std::s
     WindowPresenter presenter(*devices);
     presenter.setReplay(true);
     return scenario::runScenarioFiles(
-        files, [&] { return std::make_unique<scenario::EngineScenarioHost>(dataDir, &presenter); },
+        files,
+        [&] {
+            return std::make_unique<scenario::EngineScenarioHost>(
+                dataDir, &presenter,
+                [&presenter](std::filesystem::path file) { presenter.requestScreenshot(std::move(file)); });
+        },
         std::cout);
 }
 

@@ -229,12 +229,15 @@ struct Expect {
 };
 struct LogClear {};
 struct LogPrint {};
+struct Screenshot {
+    std::string file; // PNG written from the next frame drawn in a window
+};
 
 using CommandBody =
     std::variant<PrefsClear, PrefsSet, Restart, SetPlatform, SetScreen, SetFrameTime, SetSeed, SetAdsFill,
                  SetAdsDelay, LoadScene, RunFrames, RunSeconds, Until, Tap, Press, Release, Touch, MouseMove,
                  MouseButton, Key, Axis, Accel, JoystickHold, JoystickRelease, PhysicsEvent, Call, SetField,
-                 SetActive, SetEnabled, Place, Spawn, Expect, LogClear, LogPrint>;
+                 SetActive, SetEnabled, Place, Spawn, Expect, LogClear, LogPrint, Screenshot>;
 
 struct Command {
     int line = 0;

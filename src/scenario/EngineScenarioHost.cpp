@@ -35,8 +35,14 @@ engine::Collider* colliderOf(engine::GameObject& o) {
 }
 } // namespace
 
-EngineScenarioHost::EngineScenarioHost(std::filesystem::path dataDir, engine::FramePresenter* presenter)
-    : dataDir_(std::move(dataDir)), presenter_(presenter) {}
+EngineScenarioHost::EngineScenarioHost(std::filesystem::path dataDir, engine::FramePresenter* presenter,
+                                       std::function<void(std::filesystem::path)> saveNextFrame)
+    : dataDir_(std::move(dataDir)), presenter_(presenter), saveNextFrame_(std::move(saveNextFrame)) {}
+
+scenario::HostStatus EngineScenarioHost::screenshot(const std::string& file) {
+    if (saveNextFrame_) saveNextFrame_(file);
+    return scenario::Done{};
+}
 EngineScenarioHost::~EngineScenarioHost() = default;
 
 // ---- set-up ----

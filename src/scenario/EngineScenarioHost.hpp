@@ -5,6 +5,7 @@
 #include "scenario/ScenarioHost.hpp"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 
@@ -14,8 +15,10 @@ namespace scenario {
 // every component class, an in-memory store, headless frames.
 class EngineScenarioHost : public scenario::ScenarioHost {
   public:
-    // With a presenter, every frame is drawn there (a replay in the window); without, headless.
-    explicit EngineScenarioHost(std::filesystem::path dataDir, engine::FramePresenter* presenter = nullptr);
+    // With a presenter, every frame is drawn there (a replay in the window), and `saveNextFrame` asks
+    // it for a picture of the next one.
+    explicit EngineScenarioHost(std::filesystem::path dataDir, engine::FramePresenter* presenter = nullptr,
+                                std::function<void(std::filesystem::path)> saveNextFrame = {});
     ~EngineScenarioHost() override;
 
     scenario::HostStatus reset() override;
@@ -65,6 +68,7 @@ class EngineScenarioHost : public scenario::ScenarioHost {
     scenario::HostStatus place(scenario::ObjectId object, scenario::Vec3 position,
                                std::optional<double> yaw) override;
     scenario::HostStatus spawn(const scenario::SpawnSpec& spec) override;
+    scenario::HostStatus screenshot(const std::string& file) override;
 
     std::optional<int> sceneIndex() override;
     scenario::HostResult<bool> isActive(scenario::ObjectId object) override;
@@ -110,6 +114,7 @@ class EngineScenarioHost : public scenario::ScenarioHost {
 
     std::filesystem::path dataDir_;
     engine::FramePresenter* presenter_ = nullptr;
+    std::function<void(std::filesystem::path)> saveNextFrame_;
     std::unique_ptr<app::GameRuntime> runtime_;
     engine::DeviceInput input_;
     double frameTime_ = 1.0 / 60.0;

@@ -308,6 +308,10 @@ void FileRunner::operator()(const LogClear&) {
     log_->clear();
 }
 
+void FileRunner::operator()(const Screenshot& c) {
+    unwrap(host_.screenshot(c.file));
+}
+
 void FileRunner::operator()(const LogPrint&) {
     const std::vector<std::string> kept = host_.recentLogLines();
     const auto written = static_cast<std::size_t>(log_->lines());

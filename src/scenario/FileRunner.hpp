@@ -67,6 +67,7 @@ class FileRunner {
     void operator()(const Spawn&);
     void operator()(const Expect&);
     void operator()(const LogClear&);
+    void operator()(const Screenshot&);
     void operator()(const LogPrint&);
 
   private:

@@ -261,7 +261,11 @@ CommandBody log(WordReader& in) {
     in.fail("expected log clear or log print");
 }
 
-constexpr std::array<std::pair<std::string_view, CommandParser>, 36> commands{{
+CommandBody screenshot(WordReader& in) {
+    return Screenshot{in.word("the picture's file name").text};
+}
+
+constexpr std::array<std::pair<std::string_view, CommandParser>, 37> commands{{
     {"prefs", prefs},
     {"restart", restart},
     {"platform", platform},
@@ -298,6 +302,7 @@ constexpr std::array<std::pair<std::string_view, CommandParser>, 36> commands{{
     {"spawn", spawn},
     {"expect", expect},
     {"log", log},
+    {"screenshot", screenshot},
 }};
 
 CommandParser findCommand(const Word& name) {

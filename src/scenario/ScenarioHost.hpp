@@ -105,6 +105,12 @@ class ScenarioHost {
     virtual HostStatus place(ObjectId object, Vec3 position, std::optional<double> yawDegrees) = 0;
     virtual HostStatus spawn(const SpawnSpec& spec) = 0;
 
+    // ---- pictures ----
+
+    // In a window the next frame drawn is also saved as a PNG at `file`; a host that draws nothing
+    // has nothing to save and does nothing.
+    virtual HostStatus screenshot(const std::string&) { return Done{}; }
+
     // ---- queries ----
 
     virtual std::optional<int> sceneIndex() = 0;            // empty when no scene is loaded

@@ -138,6 +138,7 @@ TEST(ParserTest, SetUpCommands) {
     EXPECT_FALSE(as<Place>("place van 1 2 3").yawDegrees);
     EXPECT_EQ(std::get<ExpectPref>(as<Expect>("expect pref LevelOpen absent").expectation).expected,
               std::nullopt);
+    EXPECT_EQ(as<Screenshot>(R"(screenshot "/tmp/level 1.png")").file, "/tmp/level 1.png");
 }
 
 struct BadCommand {
@@ -193,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCommand{"spawn Crate box 1 1 1 sphere 2", "given twice"},
         BadCommand{"spawn Crate sphere 0", "more than 0"},
         BadCommand{"spawn Crate colour red", "unknown option colour"},
-        BadCommand{"log rotate", "log clear or log print"}, BadCommand{"expect", "missing what to expect"},
+        BadCommand{"log rotate", "log clear or log print"}, BadCommand{"screenshot", "missing the picture's file"}, BadCommand{"expect", "missing what to expect"},
         BadCommand{"expect weather sunny", "unknown expectation weather"},
         BadCommand{"expect scene", "missing the scene index"},
         BadCommand{"expect active play maybe", "maybe is not yes/no"},
