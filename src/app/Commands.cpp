@@ -118,7 +118,8 @@ int play(const char* argv0, const PlayOptions& options) {
     return status;
 }
 
-int runScenarios(const char* argv0, const std::vector<std::string>& files, bool show, const std::string& hashFile) {
+int runScenarios(const char* argv0, const std::vector<std::string>& files, bool show,
+                 const std::string& hashFile, std::optional<double> sightLimit) {
     const std::filesystem::path dataDir = findDataDir(argv0);
     if (show) return showScenarios(dataDir, files);
     std::ofstream hashes;
@@ -131,7 +132,7 @@ int runScenarios(const char* argv0, const std::vector<std::string>& files, bool 
     }
     return scenario::runScenarioFiles(
         files, [dataDir] { return std::make_unique<scenario::EngineScenarioHost>(dataDir); }, std::cout,
-        hashFile.empty() ? nullptr : &hashes);
+        hashFile.empty() ? nullptr : &hashes, sightLimit);
 }
 
 int checkScenes(const char* argv0) {

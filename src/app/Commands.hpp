@@ -23,8 +23,10 @@ struct PlayOptions {
 
 // The command line's three ways in; each returns the process exit status.
 int play(const char* argv0, const PlayOptions& options);
-// With a hash file, the state hash at the end of each file is written there (see runScenarioFiles).
-int runScenarios(const char* argv0, const std::vector<std::string>& files, bool show, const std::string& hashFile);
+// With a hash file, the state hash at the end of each file is written there; with a sight limit,
+// the following cameras' line of sight is checked too (see runScenarioFiles).
+int runScenarios(const char* argv0, const std::vector<std::string>& files, bool show,
+                 const std::string& hashFile, std::optional<double> sightLimit);
 int checkScenes(const char* argv0);
 
 } // namespace app

@@ -38,12 +38,20 @@ int main(int argc, char** argv) {
     CLI::App* scenario = cli.add_subcommand("scenario", "Play scenario files headless and check their expectations");
     CLI::Option* show = scenario->add_flag("--show", showScenario, "Replay in a window at the frame rate");
     scenario->add_option("--hash", hashFile, "Write the state hash at the end of each file to this file")->excludes(show);
+    std::optional<double> sightLimit;
+    scenario
+        ->add_option(
+            "--sight", sightLimit,
+            "Also check that level geometry never stands between the following camera and its target "
+            "for longer than this many seconds")
+        ->check(CLI::NonNegativeNumber)
+        ->excludes(show);
     scenario->add_option("files", scenarioFiles, "Scenario files")->required();
 
     CLI::App* check = cli.add_subcommand("check", "Load every scene file and report each error");
 
     CLI11_PARSE(cli, argc, argv);
-    if (*scenario) return app::runScenarios(argv[0], scenarioFiles, showScenario, hashFile);
+    if (*scenario) return app::runScenarios(argv[0], scenarioFiles, showScenario, hashFile, sightLimit);
     if (*check) return app::checkScenes(argv[0]);
     return app::play(argv[0], play);
 }

@@ -59,6 +59,7 @@ HostStatus EngineScenarioHost::reset() {
     }
     runtime_->setPresenter(presenter_);
     input_ = engine::DeviceInput();
+    sight_.reset();
     frameTime_ = 1.0 / 60.0;
     objects_.clear();
     ids_.clear();
@@ -122,6 +123,7 @@ HostStatus EngineScenarioHost::loadScene(int index) {
 
 HostStatus EngineScenarioHost::runFrame() {
     runtime_->runFrame(static_cast<float>(frameTime_), input_.nextFrame());
+    if (engine::Scene* s = scene()) sight_.afterFrame(*s, frameTime_);
     return Done{};
 }
 

@@ -3,6 +3,7 @@
 #include "app/GameRuntime.hpp"
 #include "engine/input/DeviceInput.hpp"
 #include "scenario/ScenarioHost.hpp"
+#include "scenario/SightWatch.hpp"
 
 #include <filesystem>
 #include <functional>
@@ -91,6 +92,7 @@ class EngineScenarioHost : public scenario::ScenarioHost {
     std::optional<std::string> lastUrl() override;
     bool quitRequested() override;
     std::optional<std::string> stateHash() override;
+    std::optional<scenario::SightRecord> sight() override { return sight_.record(); }
 
   protected:
     // The game being played (none before the first reset), for hosts that add to it.
@@ -117,6 +119,7 @@ class EngineScenarioHost : public scenario::ScenarioHost {
     std::function<void(std::filesystem::path)> saveNextFrame_;
     std::unique_ptr<app::GameRuntime> runtime_;
     engine::DeviceInput input_;
+    SightWatch sight_;
     double frameTime_ = 1.0 / 60.0;
     std::unordered_map<std::uint64_t, engine::GameObject*> objects_;
     std::unordered_map<engine::GameObject*, std::uint64_t> ids_;

@@ -68,6 +68,15 @@ struct SpawnSpec {
     std::optional<ObjectId> parent; // scene root when empty
 };
 
+// How well the following cameras kept their targets in sight over a file: frames in which level
+// geometry stood between the camera that draws and what it follows.
+struct SightRecord {
+    std::int64_t followedFrames = 0; // frames in which a following camera drew
+    std::int64_t blockedFrames = 0;  // of those, frames with something in the way
+    double longestBlocked = 0;       // seconds, the longest run of blocked frames
+    double longestFrom = 0;          // seconds into the file that run began
+};
+
 struct HostError {
     std::string message;
 };

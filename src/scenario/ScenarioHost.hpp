@@ -137,6 +137,11 @@ class ScenarioHost {
     virtual std::optional<std::string> lastUrl() = 0;
     virtual bool quitRequested() = 0;
 
+    // ---- line of sight ----
+
+    // Since reset; nothing from a host that cannot tell.
+    virtual std::optional<SightRecord> sight() { return std::nullopt; }
+
     // ---- determinism ----
 
     // A hash of every object's transform and the game's class-wide state, equal for equal runs;

@@ -2,9 +2,11 @@
 
 #include "engine/platform/FileRead.hpp"
 #include "scenario/FileRunner.hpp"
+#include "scenario/Format.hpp"
 #include "scenario/Parser.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <stdexcept>
 
@@ -18,11 +20,36 @@ bool checksSomething(const ParsedScenario& parsed) {
     });
 }
 
+// To the millisecond: frame times add up with rounding.
+std::string seconds(double s) {
+    return formatNumber(std::round(s * 1000.0) / 1000.0);
+}
+
+void checkSight(ScenarioHost& host, const std::string& file, double limit, std::ostream& out, Tally& tally) {
+    const std::optional<SightRecord> sight = host.sight();
+    if (!sight) {
+        out << file << ": expected the line of sight to be watched, got a host that cannot watch it\n";
+        ++tally.failed;
+        return;
+    }
+    out << file << ": line of sight: " << sight->blockedFrames << " of " << sight->followedFrames
+        << " followed frames blocked, the longest run " << seconds(sight->longestBlocked) << " s\n";
+    // Frame times add up with rounding; a run of exactly the limit holds.
+    if (sight->longestBlocked <= limit + 1e-9) {
+        ++tally.passed;
+        return;
+    }
+    ++tally.failed;
+    out << file << ": expected level geometry between the following camera and its target for at most "
+        << seconds(limit) << " s at a time, got " << seconds(sight->longestBlocked) << " s from "
+        << seconds(sight->longestFrom) << " s into the file\n";
+}
+
 } // namespace
 
 int runScenarioFiles(const std::vector<std::string>& files,
                      const std::function<std::unique_ptr<ScenarioHost>()>& makeHost, std::ostream& out,
-                     std::ostream* hashes) {
+                     std::ostream* hashes, std::optional<double> sightLimit) {
     Tally tally;
     bool understood = true;
     if (files.empty()) {
@@ -58,6 +85,7 @@ int runScenarioFiles(const std::vector<std::string>& files,
             out << file << ":1: expected at least one expect or until, got none\n";
             ++tally.failed;
         }
+        if (sightLimit) checkSight(*host, file, *sightLimit, out, tally);
         if (hashes) *hashes << host->stateHash().value_or("none") << "  " << file << '\n';
     }
     out << tally.passed << " passed, " << tally.failed << " failed\n";

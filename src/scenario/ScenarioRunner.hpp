@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -23,9 +24,11 @@ enum ExitStatus : int {
 // that runs gets a fresh host from makeHost. Prints one line per failure and, as the very last
 // line, "N passed, M failed" over all files. Returns an ExitStatus; NotUnderstood wins over
 // SomeFailed. With `hashes`, the state hash at the end of each file that ran is written there as
-// "HASH  FILE" ("none" when the host cannot tell).
+// "HASH  FILE" ("none" when the host cannot tell). With `sightLimit`, each file that ran also
+// prints how often level geometry stood between the following camera and its target, and counts
+// one more check: no such run of frames lasted longer than `sightLimit` seconds.
 int runScenarioFiles(const std::vector<std::string>& files,
                      const std::function<std::unique_ptr<ScenarioHost>()>& makeHost, std::ostream& out,
-                     std::ostream* hashes = nullptr);
+                     std::ostream* hashes = nullptr, std::optional<double> sightLimit = std::nullopt);
 
 } // namespace scenario

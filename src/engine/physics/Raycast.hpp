@@ -34,8 +34,9 @@ bool raycast(Scene& scene, const Vec3& origin, const Vec3& direction, RaycastHit
 
 // The first collider a sphere of `radius` touches as its centre moves from `origin` along
 // `direction` for at most `maxDistance` (finite). Triggers, disabled colliders, the colliders of
-// `ignore` and of everything under it (a player's own), and whatever the sphere starts in are passed
-// over; `hit.distance` is how far the centre got. Returns false when nothing is met.
+// `ignore` and of everything under it (a player's own), and anything holding the start point are
+// passed over; `hit.distance` is how far the centre got (0 when it starts touching something).
+// Returns false when nothing is met.
 bool sphereCast(Scene& scene, const Vec3& origin, float radius, const Vec3& direction, RaycastHit& hit,
                 float maxDistance, const GameObject* ignore = nullptr, int layerMask = kDefaultRaycastLayers);
 

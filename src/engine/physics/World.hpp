@@ -87,8 +87,9 @@ class World {
 
     // The first collider along the ray, if any.
     std::optional<RayHit> raycast(const RayQuery& ray) const;
-    // The first collider the moving sphere touches, if any; `point` is where it touches. Colliders the
-    // sphere overlaps where it starts are passed over: it only meets what lies ahead.
+    // The first collider the moving sphere touches, if any; `point` is where it touches. A collider the
+    // sphere already touches where it starts stops it there (distance 0); one that holds its centre
+    // is passed over.
     std::optional<RayHit> sphereCast(const SphereCastQuery& sphere) const;
 
     // Characters. Their position is the capsule centre's.

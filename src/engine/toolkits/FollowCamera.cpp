@@ -16,8 +16,21 @@ constexpr float kPi = std::numbers::pi_v<float>;
 // boom itself is a hard limit: the view never waits behind a wall.
 constexpr float kPullInRate = 8.0f;
 
+// The view rises over what stands close behind the target (a parked van, a hedge) in steps of
+// kRiseStep up to kSteepest, taking the first boom that is clear for most of its length.
+constexpr int kRiseSteps = 4;
+constexpr float kRiseStep = kPi / 12.0f;       // 15 degrees
+constexpr float kSteepest = kPi * 4.0f / 9.0f; // 80 degrees
+constexpr float kClearEnough = 0.9f;
+constexpr float kRiseRate = 3.0f; // 1/s, how fast the view rises and comes down again
+
 float wrapAngle(float radians) {
     return std::remainder(radians, 2.0f * kPi);
+}
+
+// The boom's unit direction from the target at a heading and a pitch above level, in radians.
+Vec3 boomAlong(float heading, float pitch) {
+    return {std::cos(pitch) * std::sin(heading), std::sin(pitch), std::cos(pitch) * std::cos(heading)};
 }
 
 // The share of a gap closed in dt seconds at `rate` per second: the same ease at any frame rate.
@@ -56,16 +69,37 @@ void FollowCamera::describe(Schema<FollowCamera>& s) {
         .field("letOutRate", &FollowCamera::letOutRate);
 }
 
-Vec3 FollowCamera::boom(float heading) const {
-    return {std::sin(heading) * distance, height - lookHeight, std::cos(heading) * distance};
+float FollowCamera::boomLength() const {
+    return glm::length(glm::vec2(distance, height - lookHeight));
 }
 
-float FollowCamera::clearLength(const Vec3& pivot, float heading) const {
-    const Vec3 arm = boom(heading);
-    const float full = glm::length(arm);
-    if (full < 1e-4f) return 0.0f;
+float FollowCamera::clearLength(const Vec3& pivot, float heading, float pitch) const {
+    const float full = boomLength();
+    const Vec3 along = boomAlong(heading, pitch);
     RaycastHit hit;
-    return sphereCast(scene(), pivot, clearance, arm / full, hit, full, target) ? hit.distance : full;
+    // Backed against a wall, the target leaves no room for the whole clearance where the boom
+    // starts: the view then keeps half of it rather than sitting in the target's head.
+    for (const float radius : {clearance, clearance * 0.5f}) {
+        if (!sphereCast(scene(), pivot, radius, along, hit, full, target)) return full;
+        if (hit.distance > 0.0f) return hit.distance;
+    }
+    return 0.0f;
+}
+
+float FollowCamera::risenPitch(const Vec3& pivot, float heading) const {
+    const float level = std::atan2(height - lookHeight, distance);
+    float best = level;
+    float bestLength = -1.0f;
+    for (int step = 0; step < kRiseSteps; ++step) {
+        const float pitch = std::min(level + static_cast<float>(step) * kRiseStep, kSteepest);
+        const float clear = clearLength(pivot, heading, pitch);
+        if (clear >= kClearEnough * boomLength()) return pitch;
+        if (clear > bestLength) {
+            best = pitch;
+            bestLength = clear;
+        }
+    }
+    return best;
 }
 
 void FollowCamera::follow(GameObject& placed, float dt) {
@@ -83,21 +117,21 @@ void FollowCamera::follow(GameObject& placed, float dt) {
                                                       : heading_ - kPi + glm::radians(yaw);
     const float wanted = wrapAngle(facing + kPi - glm::radians(yaw));
     heading_ = fresh ? wanted : wrapAngle(heading_ + wrapAngle(wanted - heading_) * ease(followRate, dt));
+    const float rise = risenPitch(pivot, heading_);
+    pitch_ = fresh ? rise : pitch_ + (rise - pitch_) * ease(kRiseRate, dt);
 
-    const float clear = clearLength(pivot, heading_);
+    const float clear = clearLength(pivot, heading_, pitch_);
     if (fresh) {
         length_ = clear;
     } else {
         // Swinging towards a wall, the boom starts to shorten before it gets there.
         const bool swinging = std::abs(wrapAngle(wanted - heading_)) > 0.02f;
-        const float goal = swinging ? std::min(clear, clearLength(pivot, wanted)) : clear;
+        const float goal = swinging ? std::min(clear, clearLength(pivot, wanted, pitch_)) : clear;
         length_ += (goal - length_) * ease(goal < length_ ? kPullInRate : letOutRate, dt);
         length_ = std::min(length_, clear);
     }
 
-    const Vec3 arm = boom(heading_);
-    const Vec3 along =
-        glm::length(arm) > 1e-4f ? glm::normalize(arm) : Vec3(std::sin(heading_), 0.0f, std::cos(heading_));
+    const Vec3 along = boomAlong(heading_, pitch_);
     const Vec3 position = pivot + along * length_;
     placeDrawn(scene().drawnPoses(), placed.transform(), position, lookRotation(-along));
     if (const Camera* camera = placed.getComponent<Camera>())

@@ -153,6 +153,7 @@ const SphereCase kSphereCases[] = {
     {"disabled colliders are never met", {3, 0, 0}, 0.3f, 20, {}, "behindDisabled", 7.2f},
     {"a body's colliders are ignored one by one", {12, 0, 0}, 0.3f, 20, {"bodyBack"}, nullptr, 0},
     {"what it starts in is passed over", {0, 0, 5}, 0.3f, 20, {}, "hidden", 1.4f},
+    {"what it starts touching stops it at once", {0, 0, 4.3f}, 0.3f, 20, {}, "near", 0},
 };
 // clang-format on
 
@@ -174,9 +175,11 @@ TEST_F(RaycastScene, SphereCastsFollowTheTable) {
         ASSERT_TRUE(hit.has_value());
         EXPECT_EQ(nameOf(*hit), c.expected);
         EXPECT_NEAR(hit->distance, c.distance, c.tolerance);
-        EXPECT_NEAR(glm::distance(hit->point, c.origin + glm::vec3(0, 0, hit->distance)), c.radius,
-                    c.tolerance)
-            << "the point is where the sphere touches";
+        if (hit->distance > 0) {
+            EXPECT_NEAR(glm::distance(hit->point, c.origin + glm::vec3(0, 0, hit->distance)), c.radius,
+                        c.tolerance)
+                << "the point is where the sphere touches";
+        }
     }
 }
 

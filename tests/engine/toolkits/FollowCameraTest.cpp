@@ -84,25 +84,40 @@ TEST_F(FollowCameraTest, TheSwingDoesNotDependOnTheFrameRate) {
     EXPECT_TRUE(near(at(), at60, 1e-3f));
 }
 
-// A wall 2 m behind him: the view comes in front of it at once, keeps its clearance, and once the
-// wall is gone backs out again slowly rather than in one jump.
-TEST_F(FollowCameraTest, AWallBehindPullsTheViewInAtOnceAndItLetsOutSlowly) {
-    GameObject* wall = nullptr;
+// Under a low roof the view comes in below it at once, keeps its clearance, and once the roof is
+// gone backs out again slowly rather than in one jump.
+TEST_F(FollowCameraTest, ARoofPullsTheViewInAtOnceAndItLetsOutSlowly) {
+    GameObject* roof = nullptr;
     build([&](Scene& s) {
-        wall = &object(s, "Wall", {10, 2, 3});
-        box(*wall, {8, 4, 0.4f});
+        roof = &object(s, "Roof", {10, 2.4f, 5});
+        box(*roof, {20, 0.4f, 20});
     });
-    // The boom leaves (10, 1, 5) along (0, 2, -4) / sqrt(20); the wall's face is at z = 3.2.
+    // The boom leaves (10, 1, 5) along (0, 2, -4) / sqrt(20); the roof's underside is at y = 2.2.
     const float clearance = follow->clearance;
-    EXPECT_NEAR(at().z, 3.2f + clearance, 0.03f) << "in front of the wall, by its clearance";
+    EXPECT_NEAR(at().y, 2.2f - clearance, 0.03f) << "below the roof, by its clearance";
+    EXPECT_NEAR(at().x, 10.0f, 1e-4f);
     EXPECT_TRUE(seesTheTarget());
 
-    wall->setActive(false);
+    roof->setActive(false);
     p->t.frames(1);
     const float justAfter = glm::distance(at(), {10, 1, 5});
     EXPECT_LT(justAfter, 2.0f) << "the view does not jump back out";
     p->t.seconds(4.0);
     EXPECT_TRUE(near(at(), {10, 3, 1}, 0.02f));
+}
+
+// A van parked close behind him: the view rises over it rather than coming up to his back.
+TEST_F(FollowCameraTest, TheViewRisesOverSomethingLowCloseBehind) {
+    build([&](Scene& s) { box(object(s, "Van", {10, 1.15f, 1.25f}), {2, 2.3f, 4.5f}); }); // back at z = 3.5
+    EXPECT_NEAR(glm::distance(at(), {10, 1, 5}), glm::sqrt(20.0f), 1e-3f) << "the boom keeps its length";
+    EXPECT_GT(at().y, 2.3f + follow->clearance) << "above the van's roof";
+    EXPECT_TRUE(seesTheTarget());
+}
+
+TEST_F(FollowCameraTest, BackedAgainstAWallTheViewStillStandsOffHim) {
+    build([&](Scene& s) { box(object(s, "Wall", {10, 3, 4.5f}), {8, 6, 0.4f}); }); // face at z = 4.7
+    EXPECT_GT(glm::distance(at(), {10, 1, 5}), 0.1f);
+    EXPECT_TRUE(seesTheTarget());
 }
 
 // Turning his back to a wall is the everyday case: the view swings round and must never end up
