@@ -5,6 +5,7 @@
 #include "desktop/Minimap.hpp"
 #include "desktop/SettingsMenu.hpp"
 #include "desktop/Speedometer.hpp"
+#include "desktop/TakeOffHint.hpp"
 #include "engine/scene/ComponentRegistry.hpp"
 
 namespace desktop {
@@ -15,6 +16,7 @@ void registerDesktopComponents(engine::ComponentRegistry& registry) {
     registry.add<Speedometer>();
     registry.add<GoalDistance>();
     registry.add<Minimap>();
+    registry.add<TakeOffHint>();
 }
 
 } // namespace desktop

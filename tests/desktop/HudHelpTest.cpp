@@ -4,11 +4,13 @@
 #include "HeadlessPlay.hpp"
 #include "desktop/HudTargets.hpp"
 #include "driving/CarController.hpp"
+#include "desktop/TakeOffHint.hpp"
 #include "engine/components/Camera.hpp"
 #include "engine/components/ImageWidget.hpp"
 #include "engine/components/UiText.hpp"
 #include "engine/physics/RigidBody.hpp"
 #include "engine/toolkits/PadVehicle.hpp"
+#include "engine/toolkits/FlightController.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -19,6 +21,7 @@ namespace {
 
 constexpr int kLevel1 = 3; // on foot first, the pizza counter's arrow over the counter
 constexpr int kLevel2 = 4; // at the wheel first, the car's arrow pointing at the customer
+constexpr int kFlight = 15; // the aeroplane on its runway
 
 const std::string kHelp = "controllers/HUD Help/";
 
@@ -116,6 +119,36 @@ TEST(HudTargets, ThePlayerIsFoundAgainWhenControlChangesHandsWithinAFrame) {
     gas->setActive(true);
     EXPECT_EQ(desktop::hud::drivenVehicle(scene), car);
     EXPECT_EQ(desktop::hud::player(scene), car);
+}
+
+// The hint names a speed the plane really lifts off at: pulled back there, it is off the ground
+// within seconds, and the hint goes for good.
+TEST(TakeOffHint, NamesTheSpeedThePlaneLiftsOffAtUntilItIsUp) {
+    test::HeadlessPlay play;
+    play.load(kFlight);
+    play.clickAt({400.0f, 125.0f}); // the mission dialog's start button
+    play.seconds(0.2f);
+    auto* plane = play.find("Aeroplane")->getComponent<engine::FlightController>();
+    const int kmh = takeOffKmh(*plane, 1.2f);
+    EXPECT_GT(kmh, 100);
+    EXPECT_LT(kmh, 150);
+    ASSERT_TRUE(play.find("Take-off Hint/panel")->activeSelf());
+    EXPECT_EQ(text(play, "Take-off Hint/panel/readout"), "FULL THROTTLE, PULL AT " + std::to_string(kmh) + " km/h TO TAKE OFF");
+
+    play.hold("w");
+    for (int frame = 0; frame < 60 * 25 && plane->airspeed * 3.6f < static_cast<float>(kmh); ++frame)
+        play.frames(1);
+    ASSERT_GE(plane->airspeed * 3.6f, static_cast<float>(kmh)) << "full throttle reaches it on the runway";
+    const float ground = plane->transform().position().y;
+    play.hold("down"); // the stick pulled back
+    play.seconds(3.0f);
+    EXPECT_GT(plane->transform().position().y, ground + 3.0f) << "it has lifted off";
+    EXPECT_FALSE(plane->stalled);
+    EXPECT_FALSE(play.find("Take-off Hint/panel")->activeSelf());
+    play.letGo("down");
+    play.letGo("w");
+    play.seconds(2.0f);
+    EXPECT_FALSE(play.find("Take-off Hint/panel")->activeSelf()) << "once up, the hint is done";
 }
 
 TEST(Minimap, DrawsTheStreetsTrafficGoalAndPlayerInDistinctShapesInsideItsPanel) {
