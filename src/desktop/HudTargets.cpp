@@ -186,4 +186,10 @@ bool playSuspended() {
     return game::TimeController::isGamePaused || game::TimeController::isTimeOver;
 }
 
+bool playUnderWay(engine::Scene& scene) {
+    const engine::GameObject* main = scene.findWithTag("MainCamera");
+    const auto* timer = main ? main->getComponent<game::TimeController>() : nullptr;
+    return timer && timer->enabled() && !playSuspended();
+}
+
 } // namespace desktop::hud

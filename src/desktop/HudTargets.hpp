@@ -36,5 +36,7 @@ std::optional<Goal> currentGoal(engine::Scene& scene, const engine::GameObject& 
 engine::Camera* viewingCamera(engine::Scene& scene, int layer);
 // A dialog is up or the level's time is over.
 bool playSuspended();
+// The level's countdown runs (the mission dialog is closed) and play is not suspended.
+bool playUnderWay(engine::Scene& scene);
 
 } // namespace desktop::hud

@@ -30,7 +30,7 @@ void TakeOffHint::start() {
 
 void TakeOffHint::update() {
     if (plane && plane->transform().position().y > groundHeight_ + airborne) flown_ = true;
-    const bool shown = plane && !flown_ && !hud::playSuspended();
+    const bool shown = plane && !flown_ && hud::playUnderWay(scene());
     if (panel && panel->activeSelf() != shown) panel->setActive(shown);
 }
 

@@ -15,7 +15,7 @@ class TakeOffHint : public engine::Component {
     HC_COMPONENT(TakeOffHint)
   public:
     engine::FlightController* plane = nullptr; // the aeroplane flown
-    engine::GameObject* panel = nullptr;       // shown while the plane has not yet taken off
+    engine::GameObject* panel = nullptr;       // shown in play until the plane has taken off
     engine::UiText* readout = nullptr;         // "FULL THROTTLE, PULL AT 125 km/h TO TAKE OFF"
     float margin = 1.2f;   // take-off speed as a share of the stall speed: the raised nose lifts it with room
     float airborne = 3.0f; // metres above where it stood at which the plane has taken off

@@ -126,6 +126,8 @@ TEST(HudTargets, ThePlayerIsFoundAgainWhenControlChangesHandsWithinAFrame) {
 TEST(TakeOffHint, NamesTheSpeedThePlaneLiftsOffAtUntilItIsUp) {
     test::HeadlessPlay play;
     play.load(kFlight);
+    play.seconds(0.2f);
+    EXPECT_FALSE(play.find("Take-off Hint/panel")->activeSelf()) << "not over the mission dialog";
     play.clickAt({400.0f, 125.0f}); // the mission dialog's start button
     play.seconds(0.2f);
     auto* plane = play.find("Aeroplane")->getComponent<engine::FlightController>();

@@ -58,17 +58,24 @@ bool raycast(Scene& scene, const Vec3& origin, const Vec3& direction, RaycastHit
 
 bool sphereCast(Scene& scene, const Vec3& origin, float radius, const Vec3& direction, RaycastHit& hit,
                 float maxDistance, const GameObject* ignore, int layerMask) {
+    return SphereCaster(scene, ignore).cast(origin, radius, direction, hit, maxDistance, layerMask);
+}
+
+SphereCaster::SphereCaster(Scene& scene, const GameObject* ignore) : physics_(PhysicsSystem::of(scene)) {
+    if (!physics_) return;
+    physics_->syncTransforms();
+    if (ignore) physics_->collidersUnder(*ignore, ignored_);
+}
+
+bool SphereCaster::cast(const Vec3& origin, float radius, const Vec3& direction, RaycastHit& hit,
+                        float maxDistance, int layerMask) const {
     hit = {};
-    PhysicsSystem* physics = PhysicsSystem::of(scene);
-    if (!physics) return false;
-    physics->syncTransforms();
-    std::vector<physics::ColliderId> ignored;
-    if (ignore) physics->collidersUnder(*ignore, ignored);
-    physics::SphereCastQuery query{
-        origin, direction, radius, maxDistance, static_cast<std::uint32_t>(layerMask), ignored};
+    if (!physics_) return false;
+    const physics::SphereCastQuery query{
+        origin, direction, radius, maxDistance, static_cast<std::uint32_t>(layerMask), ignored_};
     std::optional<physics::RayHit> found;
     try {
-        found = physics->world().sphereCast(query);
+        found = physics_->world().sphereCast(query);
     } catch (const std::invalid_argument&) {
         // No size, no direction or no end: it meets nothing.
         return false;

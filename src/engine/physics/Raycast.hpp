@@ -1,13 +1,16 @@
 #pragma once
 
 #include "engine/core/Math.hpp"
+#include "engine/physics/Types.hpp"
 
 #include <limits>
+#include <vector>
 
 namespace engine {
 
 class Collider;
 class GameObject;
+class PhysicsSystem;
 class RigidBody;
 class Scene;
 
@@ -39,5 +42,18 @@ bool raycast(Scene& scene, const Vec3& origin, const Vec3& direction, RaycastHit
 // Returns false when nothing is met.
 bool sphereCast(Scene& scene, const Vec3& origin, float radius, const Vec3& direction, RaycastHit& hit,
                 float maxDistance, const GameObject* ignore = nullptr, int layerMask = kDefaultRaycastLayers);
+
+// Sphere casts as above, several in a row against the scene as it stands when the caster is made:
+// transforms moved by game code reach the world once, and what to pass over is gathered once.
+class SphereCaster {
+  public:
+    SphereCaster(Scene& scene, const GameObject* ignore);
+    bool cast(const Vec3& origin, float radius, const Vec3& direction, RaycastHit& hit, float maxDistance,
+              int layerMask = kDefaultRaycastLayers) const;
+
+  private:
+    PhysicsSystem* physics_;
+    std::vector<physics::ColliderId> ignored_;
+};
 
 } // namespace engine

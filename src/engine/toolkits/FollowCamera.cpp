@@ -73,26 +73,27 @@ float FollowCamera::boomLength() const {
     return glm::length(glm::vec2(distance, height - lookHeight));
 }
 
-float FollowCamera::clearLength(const Vec3& pivot, float heading, float pitch) const {
+float FollowCamera::clearLength(const SphereCaster& casts, const Vec3& pivot, float heading,
+                                float pitch) const {
     const float full = boomLength();
     const Vec3 along = boomAlong(heading, pitch);
     RaycastHit hit;
     // Backed against a wall, the target leaves no room for the whole clearance where the boom
     // starts: the view then keeps half of it rather than sitting in the target's head.
     for (const float radius : {clearance, clearance * 0.5f}) {
-        if (!sphereCast(scene(), pivot, radius, along, hit, full, target)) return full;
+        if (!casts.cast(pivot, radius, along, hit, full)) return full;
         if (hit.distance > 0.0f) return hit.distance;
     }
     return 0.0f;
 }
 
-float FollowCamera::risenPitch(const Vec3& pivot, float heading) const {
+float FollowCamera::risenPitch(const SphereCaster& casts, const Vec3& pivot, float heading) const {
     const float level = std::atan2(height - lookHeight, distance);
     float best = level;
     float bestLength = -1.0f;
     for (int step = 0; step < kRiseSteps; ++step) {
         const float pitch = std::min(level + static_cast<float>(step) * kRiseStep, kSteepest);
-        const float clear = clearLength(pivot, heading, pitch);
+        const float clear = clearLength(casts, pivot, heading, pitch);
         if (clear >= kClearEnough * boomLength()) return pitch;
         if (clear > bestLength) {
             best = pitch;
@@ -117,16 +118,17 @@ void FollowCamera::follow(GameObject& placed, float dt) {
                                                       : heading_ - kPi + glm::radians(yaw);
     const float wanted = wrapAngle(facing + kPi - glm::radians(yaw));
     heading_ = fresh ? wanted : wrapAngle(heading_ + wrapAngle(wanted - heading_) * ease(followRate, dt));
-    const float rise = risenPitch(pivot, heading_);
+    const SphereCaster casts(scene(), target);
+    const float rise = risenPitch(casts, pivot, heading_);
     pitch_ = fresh ? rise : pitch_ + (rise - pitch_) * ease(kRiseRate, dt);
 
-    const float clear = clearLength(pivot, heading_, pitch_);
+    const float clear = clearLength(casts, pivot, heading_, pitch_);
     if (fresh) {
         length_ = clear;
     } else {
         // Swinging towards a wall, the boom starts to shorten before it gets there.
         const bool swinging = std::abs(wrapAngle(wanted - heading_)) > 0.02f;
-        const float goal = swinging ? std::min(clear, clearLength(pivot, wanted, pitch_)) : clear;
+        const float goal = swinging ? std::min(clear, clearLength(casts, pivot, wanted, pitch_)) : clear;
         length_ += (goal - length_) * ease(goal < length_ ? kPullInRate : letOutRate, dt);
         length_ = std::min(length_, clear);
     }

@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class SphereCaster;
+
 // A chase view: keeps the `view` object (usually a camera) on a boom from a point above `target`,
 // behind it (or round it by `yaw`) and above it, looking at that point. The boom swings round after
 // the target's heading with a little lag; a sphere cast along it pulls the view in front of any
@@ -40,9 +42,9 @@ class FollowCamera : public Component {
     void follow(GameObject& placed, float dt);
     float boomLength() const; // metres from the look point to the view's place in the open
     // How far along the boom at `heading` and `pitch` (radians) the view can stand.
-    float clearLength(const Vec3& pivot, float heading, float pitch) const;
+    float clearLength(const SphereCaster& casts, const Vec3& pivot, float heading, float pitch) const;
     // The boom's pitch at `heading`: as set, or steeper to clear what stands close behind.
-    float risenPitch(const Vec3& pivot, float heading) const;
+    float risenPitch(const SphereCaster& casts, const Vec3& pivot, float heading) const;
 
     float heading_ = 0.0f;          // radians, the boom's heading now
     float pitch_ = 0.0f;            // radians above level, the boom's pitch now
