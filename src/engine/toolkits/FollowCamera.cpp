@@ -16,8 +16,11 @@ constexpr float kPi = std::numbers::pi_v<float>;
 // boom itself is a hard limit: the view never waits behind a wall.
 constexpr float kPullInRate = 8.0f;
 
-// The view rises over what stands close behind the target (a parked van, a hedge) in steps of
-// kRiseStep up to kSteepest, taking the first boom that is clear for most of its length.
+// With something close behind the target (a parked van, a pillar) the view first swings round to a
+// side in steps of kSwingStep, and where neither side is clear rises over it in steps of kRiseStep
+// up to kSteepest, taking the first boom that is clear for most of its length.
+constexpr int kSwingSteps = 3;
+constexpr float kSwingStep = kPi * 5.0f / 36.0f; // 25 degrees
 constexpr int kRiseSteps = 4;
 constexpr float kRiseStep = kPi / 12.0f;       // 15 degrees
 constexpr float kSteepest = kPi * 4.0f / 9.0f; // 80 degrees
@@ -87,8 +90,26 @@ float FollowCamera::clearLength(const SphereCaster& casts, const Vec3& pivot, fl
     return 0.0f;
 }
 
+float FollowCamera::levelPitch() const {
+    return std::atan2(height - lookHeight, distance);
+}
+
+float FollowCamera::clearHeading(const SphereCaster& casts, const Vec3& pivot, float wanted) const {
+    const float enough = kClearEnough * boomLength();
+    if (clearLength(casts, pivot, wanted, levelPitch()) >= enough) return wanted;
+    // The side the view is on already comes first, so that it does not flit from side to side.
+    const float side = wrapAngle(heading_ - wanted) < 0.0f ? -1.0f : 1.0f;
+    for (int step = 1; step <= kSwingSteps; ++step) {
+        for (const float sign : {side, -side}) {
+            const float heading = wrapAngle(wanted + sign * static_cast<float>(step) * kSwingStep);
+            if (clearLength(casts, pivot, heading, levelPitch()) >= enough) return heading;
+        }
+    }
+    return wanted;
+}
+
 float FollowCamera::risenPitch(const SphereCaster& casts, const Vec3& pivot, float heading) const {
-    const float level = std::atan2(height - lookHeight, distance);
+    const float level = levelPitch();
     float best = level;
     float bestLength = -1.0f;
     for (int step = 0; step < kRiseSteps; ++step) {
@@ -116,9 +137,9 @@ void FollowCamera::follow(GameObject& placed, float dt) {
     const float facing = glm::length(forward) > 1e-4f ? std::atan2(forward.x, forward.z)
                          : fresh                      ? 0.0f
                                                       : heading_ - kPi + glm::radians(yaw);
-    const float wanted = wrapAngle(facing + kPi - glm::radians(yaw));
-    heading_ = fresh ? wanted : wrapAngle(heading_ + wrapAngle(wanted - heading_) * ease(followRate, dt));
     const SphereCaster casts(scene(), target);
+    const float wanted = clearHeading(casts, pivot, wrapAngle(facing + kPi - glm::radians(yaw)));
+    heading_ = fresh ? wanted : wrapAngle(heading_ + wrapAngle(wanted - heading_) * ease(followRate, dt));
     const float rise = risenPitch(casts, pivot, heading_);
     pitch_ = fresh ? rise : pitch_ + (rise - pitch_) * ease(kRiseRate, dt);
 

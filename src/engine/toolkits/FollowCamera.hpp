@@ -13,7 +13,8 @@ class SphereCaster;
 // the target's heading with a little lag; a sphere cast along it pulls the view in front of any
 // collider that would come between (the target's own colliders and triggers aside), so the view
 // never goes into a wall or loses the target, and lets it out again slowly once the way is clear.
-// Over something low close behind the target the boom tilts up instead of coming in.
+// With something close behind the target the boom swings round it, or else tilts up over it,
+// rather than coming in.
 // It follows where the target is drawn, which for a body moved by physics lies between steps.
 // While the target is hidden, `fallback` (another follow camera, which places nothing itself) places
 // the view instead. It moves another object, so it can drive a camera that lives inside a prefab.
@@ -43,6 +44,9 @@ class FollowCamera : public Component {
     float boomLength() const; // metres from the look point to the view's place in the open
     // How far along the boom at `heading` and `pitch` (radians) the view can stand.
     float clearLength(const SphereCaster& casts, const Vec3& pivot, float heading, float pitch) const;
+    float levelPitch() const; // radians above level of the boom as set
+    // The boom's heading: `wanted`, or round to a side that is clear when something stands behind.
+    float clearHeading(const SphereCaster& casts, const Vec3& pivot, float wanted) const;
     // The boom's pitch at `heading`: as set, or steeper to clear what stands close behind.
     float risenPitch(const SphereCaster& casts, const Vec3& pivot, float heading) const;
 

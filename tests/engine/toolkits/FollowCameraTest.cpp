@@ -106,11 +106,27 @@ TEST_F(FollowCameraTest, ARoofPullsTheViewInAtOnceAndItLetsOutSlowly) {
     EXPECT_TRUE(near(at(), {10, 3, 1}, 0.02f));
 }
 
-// A van parked close behind him: the view rises over it rather than coming up to his back.
-TEST_F(FollowCameraTest, TheViewRisesOverSomethingLowCloseBehind) {
+// A van parked close behind him: the view swings round it rather than coming up to his back, and
+// stays on the side it took.
+TEST_F(FollowCameraTest, TheViewSwingsRoundSomethingCloseBehind) {
     build([&](Scene& s) { box(object(s, "Van", {10, 1.15f, 1.25f}), {2, 2.3f, 4.5f}); }); // back at z = 3.5
     EXPECT_NEAR(glm::distance(at(), {10, 1, 5}), glm::sqrt(20.0f), 1e-3f) << "the boom keeps its length";
-    EXPECT_GT(at().y, 2.3f + follow->clearance) << "above the van's roof";
+    EXPECT_GT(std::abs(at().x - 10.0f), 1.0f + follow->clearance) << "beside the van, not over it";
+    EXPECT_TRUE(seesTheTarget());
+    const Vec3 side = at();
+    p->t.seconds(2.0);
+    EXPECT_TRUE(near(at(), side, 1e-3f));
+}
+
+// Under a carport open only at the back, neither side is clear: the view rises over the van.
+TEST_F(FollowCameraTest, WhereNoSideIsClearTheViewRisesOverIt) {
+    build([&](Scene& s) {
+        box(object(s, "Van", {10, 1.15f, 1.25f}), {2, 2.3f, 4.5f});
+        box(object(s, "Left wall", {8.2f, 1.5f, 4}), {0.4f, 3, 8});
+        box(object(s, "Right wall", {11.8f, 1.5f, 4}), {0.4f, 3, 8});
+    });
+    EXPECT_NEAR(glm::distance(at(), {10, 1, 5}), glm::sqrt(20.0f), 1e-3f) << "the boom keeps its length";
+    EXPECT_GT(at().y, 3.0f + follow->clearance) << "above the walls and the van's roof";
     EXPECT_TRUE(seesTheTarget());
 }
 
