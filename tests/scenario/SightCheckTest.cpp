@@ -24,6 +24,7 @@ run 0.2
 CLEARANCE
 spawn Wall box 6 4 0.3 at 19 2 4.5
 run 0.5
+expect scene 3
 )";
 
 class SightCheckTest : public ::testing::Test {
@@ -48,6 +49,7 @@ class SightCheckTest : public ::testing::Test {
 TEST_F(SightCheckTest, AWallBetweenACameraThatIgnoresItAndTheCourierFails) {
     // With no clearance the camera passes through walls, as cameras did before they kept their line.
     EXPECT_EQ(run(R"(set "Camera Rig" FollowCamera.clearance 0)"), SomeFailed) << output;
+    EXPECT_NE(output.find("1 passed, 1 failed"), std::string::npos) << "only the sight check fails: " << output;
     EXPECT_NE(output.find("expected level geometry between the following camera and its target for at most "
                           "0.25 s at a time, got 0.5"),
               std::string::npos)
