@@ -55,7 +55,8 @@ constexpr std::chrono::milliseconds kLockPatience{2000};
 PlayerSettings merged(PlayerSettings theirs, const PlayerSettings& held, const PlayerSettings& ours) {
     for (const SettingRange& range : kSettingRanges)
         if (ours.*range.member != held.*range.member) theirs.*range.member = ours.*range.member;
-    if (ours.fullscreen != held.fullscreen) theirs.fullscreen = ours.fullscreen;
+    for (const SettingFlag& flag : kSettingFlags)
+        if (ours.*flag.member != held.*flag.member) theirs.*flag.member = ours.*flag.member;
     return theirs;
 }
 

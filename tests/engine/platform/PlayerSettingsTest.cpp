@@ -48,6 +48,27 @@ TEST(PlayerSettingsFile, ChangesSurviveARestartAndAMissingFileGivesTheDefaults) 
     EXPECT_TRUE(log.lines().empty());
 }
 
+// Each save lays what changed over the file as it is: every setting, one at a time, must get there.
+TEST(PlayerSettingsFile, EveryOneSettingChangedOverAnExistingFileIsSaved) {
+    TempDir dir;
+    const auto file = dir / "settings.json";
+    Log log;
+    PlayerSettingsFile settings(file, log);
+    settings.set(changed());
+    for (const SettingRange& range : kSettingRanges) {
+        PlayerSettings next = settings.settings();
+        next.*range.member = next.*range.member == range.min ? range.max : range.min;
+        settings.set(next);
+        EXPECT_EQ(PlayerSettingsFile(file, log).settings(), next) << range.key;
+    }
+    for (const SettingFlag& flag : kSettingFlags) {
+        PlayerSettings next = settings.settings();
+        next.*flag.member = !(next.*flag.member);
+        settings.set(next);
+        EXPECT_EQ(PlayerSettingsFile(file, log).settings(), next) << flag.key;
+    }
+}
+
 TEST(PlayerSettingsFile, ResetWritesTheDefaults) {
     TempDir dir;
     const auto file = dir / "settings.json";
