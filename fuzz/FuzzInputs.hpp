@@ -9,7 +9,8 @@
 
 namespace fuzz {
 
-// A scene file, loaded by the engine with every game component class (prefabs from scenes/prefabs).
+// A scene file, loaded by the engine with every game component class (prefabs from scenes/prefabs),
+// then played for a few frames with a tap at a point the bytes choose.
 void sceneFile(std::string_view bytes);
 // The preference file: parsed, then opened by the store; a NUL byte splits it into the file
 // and its backup.

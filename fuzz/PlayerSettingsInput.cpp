@@ -1,6 +1,7 @@
 #include "FuzzInputs.hpp"
 #include "Scratch.hpp"
 
+#include "engine/platform/FileRead.hpp"
 #include "engine/platform/Log.hpp"
 #include "engine/platform/PlayerSettings.hpp"
 
@@ -34,6 +35,14 @@ void playerSettings(std::string_view bytes) {
     writeFile(file, bytes);
 
     engine::Log log;
+    if (bytes.size() > engine::kSettingsFileLimit) {
+        try {
+            const engine::PlayerSettingsFile settings(file, log);
+            require(false, "a file over the size limit is refused");
+        } catch (const engine::FileReadError&) {
+        }
+        return;
+    }
     engine::PlayerSettings changed;
     {
         engine::PlayerSettingsFile settings(file, log);

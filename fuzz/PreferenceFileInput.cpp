@@ -2,6 +2,7 @@
 #include "Scratch.hpp"
 
 #include "engine/platform/FileIo.hpp"
+#include "engine/platform/FileRead.hpp"
 #include "engine/platform/Log.hpp"
 #include "engine/platform/PreferenceFile.hpp"
 #include "engine/platform/PreferenceStore.hpp"
@@ -55,6 +56,14 @@ void preferenceFile(std::string_view bytes) {
     }
 
     engine::Log log;
+    if (main.size() > engine::kSettingsFileLimit) {
+        try {
+            const engine::PreferenceStore store(file, log);
+            require(false, "a file over the size limit is refused");
+        } catch (const engine::FileReadError&) {
+        }
+        return;
+    }
     {
         engine::PreferenceStore store(file, log);
         require(holdsAll(store, expected), "the store holds the file's values, else the backup's, else none");
