@@ -52,24 +52,24 @@ TEST(Log, EveryRunKeepsABoundedNumberOfLinesAndHandsEachToItsSink) {
 }
 
 TEST(Log, TheFileWritesARunOfIdenticalLinesOnceWithItsCount) {
-    test::TempDir dir;
+    support::TempDir dir;
     const auto file = dir / "harlow-courier.log";
     Log log;
     ASSERT_TRUE(log.openFile(file));
     for (const char* line : {"nikal agya....", "nikal agya....", "nikal agya....", "My Life is 0", "My Life is 0",
                              "a agya....", "nikal agya....", "nikal agya....", "nikal agya...."})
         log.write(line);
-    EXPECT_EQ(test::readText(file), "nikal agya....\n… repeated 2 more times\nMy Life is 0\nMy Life is 0\n"
+    EXPECT_EQ(support::readText(file), "nikal agya....\n… repeated 2 more times\nMy Life is 0\nMy Life is 0\n"
                                     "a agya....\nnikal agya....\n")
         << "a run still going is told when it ends";
     log.closeFile();
-    EXPECT_EQ(test::readText(file), "nikal agya....\n… repeated 2 more times\nMy Life is 0\nMy Life is 0\n"
+    EXPECT_EQ(support::readText(file), "nikal agya....\n… repeated 2 more times\nMy Life is 0\nMy Life is 0\n"
                                     "a agya....\nnikal agya....\n… repeated 2 more times\n");
     EXPECT_EQ(log.lines().size(), 9u) << "memory and expectations see every line";
 }
 
 TEST(Log, ARepeatedErrorIsWrittenOnceAndItsCountWhenTheFileCloses) {
-    test::TempDir dir;
+    support::TempDir dir;
     const auto file = dir / "harlow-courier.log";
     const std::string full = "Preferences could not be saved to prefs.json (No space left on device)";
     Log log;
@@ -81,7 +81,7 @@ TEST(Log, ARepeatedErrorIsWrittenOnceAndItsCountWhenTheFileCloses) {
     log.error(full);
     EXPECT_EQ(log.lines(), (Lines{full, "My Life is 1", "Settings could not be saved"}));
     log.closeFile();
-    EXPECT_EQ(test::readText(file), full + "\nMy Life is 1\nSettings could not be saved\n" + full +
+    EXPECT_EQ(support::readText(file), full + "\nMy Life is 1\nSettings could not be saved\n" + full +
                                         " (repeated 2 more times)\n");
 }
 
