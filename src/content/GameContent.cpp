@@ -1,6 +1,7 @@
 #include "content/GameContent.hpp"
 
 #include "content/Families.hpp"
+#include "content/surfaces/Surfaces.hpp"
 
 namespace content {
 
@@ -10,6 +11,9 @@ void addGameContent(Catalog& catalog) {
     catalog.add(addIconImages);
     catalog.add(addWidgetImages);
     catalog.add(addAdvertImages);
+    catalog.add(addGroundSurfaces);
+    catalog.add(addBuildingSurfaces);
+    catalog.add(addSignSurfaces);
 
     catalog.add(addEffectSounds);
     catalog.add(addMusic);

@@ -11,7 +11,10 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr std::pair<std::string_view, TextureMapping> kMappings[] = {
-    {"uv", TextureMapping::Uv}, {"metres", TextureMapping::Metres}, {"along", TextureMapping::Along}};
+    {"uv", TextureMapping::Uv},
+    {"metres", TextureMapping::Metres},
+    {"along", TextureMapping::Along},
+    {"fit", TextureMapping::Fit}};
 
 struct EntryError {
     std::string what;
@@ -69,7 +72,7 @@ Material entry(const std::string& name, const Json& j, const MaterialTable::Text
                 return named.is_string() && row.first == named.get<std::string>();
             });
             if (found == std::end(kMappings))
-                throw EntryError{"\"mapping\" is " + value.dump() + ", not \"uv\", \"metres\" or \"along\""};
+                throw EntryError{"\"mapping\" is " + value.dump() + ", not \"uv\", \"metres\", \"along\" or \"fit\""};
             m.mapping = found->second;
         } else if (key == "tile") {
             const std::vector<float> t = numbers(value, "tile", {2}, 1000.0f);

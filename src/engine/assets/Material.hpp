@@ -11,12 +11,14 @@
 
 namespace engine::assets {
 
-// How a material's texture is laid on a surface.
+// How a material's texture is laid on a surface. The renderer counts on this order.
 enum class TextureMapping {
-    Uv,     // the mesh's own coordinates (models); primitives have none and show the texture's average
-    Metres, // by size: `tile` metres a repeat on every face, upright on walls, at any scale of the object
-    Along,  // stretched once across a face's short side and repeated every `tile.y` metres along its long side
-            // (roads, kerbs, fences of a unit primitive)
+    Uv,     // the mesh's own coordinates (models); primitives have none and show the texture's corner
+    Metres, // laid in the world, `tile` metres a repeat, upright on walls with rows starting at the ground:
+            // ground, walls and roofs that stand still
+    Along,  // stretched once across a face's short side and repeated every `tile.y` metres along its long
+            // side: roads, kerbs and rails made of one primitive
+    Fit,    // stretched once over each face, upright: doors, windows, signs
 };
 
 // One entry of the material table.

@@ -26,44 +26,48 @@ layout(location = 11) in vec4 iColor;
 uniform mat4 uViewProjection;
 uniform mat4 uShadowMatrix; // world to shadow-map coordinates (0..1) and depth
 uniform vec4 uShadow;       // texel (0..1 units), normal offset (m), shadow distance (m), 1 when on
-uniform vec4 uMapping;      // 0 mesh uv, 1 by metres, 2 along the long side; metres a repeat across, up or along
+uniform vec4 uMapping;      // 0 mesh uv, 1 by metres, 2 along the long side, 3 once per face; metres a repeat across, up
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColor;
 out float vOcclusion;
 out vec3 vShadow;
 out vec2 vUv;
-// Texture coordinates laid by size on the face the normal picks, upright on walls and
-// unmirrored seen from outside.
-vec2 byMetres(vec3 scaled, vec3 n) {
+// The face a normal points out of: its two axes, across (left to right seen from outside)
+// and up (or along, for faces that look up or down).
+vec2 onFace(vec3 p, vec3 n) {
     vec3 a = abs(n);
-    if (a.y >= a.x && a.y >= a.z) return scaled.xz;
-    if (a.x >= a.z) return vec2(n.x > 0.0 ? -scaled.z : scaled.z, -scaled.y);
-    return vec2(n.z > 0.0 ? -scaled.x : scaled.x, -scaled.y);
-}
-// Stretched across the face's short side, repeated along its long one.
-vec2 alongLongSide(vec3 p, vec3 scale, vec3 n) {
-    vec3 a = abs(n);
-    vec2 across = a.y >= a.x && a.y >= a.z ? p.xz : (a.x >= a.z ? p.zy : p.xy);
-    vec2 size = a.y >= a.x && a.y >= a.z ? scale.xz : (a.x >= a.z ? scale.zy : scale.xy);
-    if (size.x > size.y) {
-        across = across.yx;
-        size = size.yx;
-    }
-    return vec2(across.x + 0.5, across.y * size.y / uMapping.w);
+    if (a.y >= a.x && a.y >= a.z) return p.xz;
+    if (a.x >= a.z) return vec2(n.x > 0.0 ? -p.z : p.z, p.y);
+    return vec2(n.z > 0.0 ? -p.x : p.x, p.y);
 }
 void main() {
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
     vec4 world = model * vec4(aPosition, 1.0);
-    vec3 scale = vec3(length(iModel0.xyz), length(iModel1.xyz), length(iModel2.xyz));
-    if (uMapping.x < 0.5)
+    vec3 worldNormal = mat3(iNormal0, iNormal1, iNormal2) * aNormal;
+    if (uMapping.x < 0.5) {
         vUv = aUv;
-    else if (uMapping.x < 1.5)
-        vUv = byMetres(aPosition * scale, aNormal) / uMapping.yz;
-    else
-        vUv = alongLongSide(aPosition, scale, aNormal);
+    } else if (uMapping.x < 1.5) {
+        // Laid in the world, so neighbouring pieces continue one another and walls start
+        // their rows at the ground.
+        vUv = onFace(world.xyz, worldNormal) * vec2(1.0, -1.0) / uMapping.yz;
+    } else {
+        vec3 scale = vec3(length(iModel0.xyz), length(iModel1.xyz), length(iModel2.xyz));
+        vec2 across = onFace(aPosition, aNormal);
+        vec2 size = abs(onFace(scale, aNormal));
+        if (uMapping.x < 2.5) {
+            // Once across the short side, repeated along the long one.
+            if (size.x > size.y) {
+                across = across.yx;
+                size = size.yx;
+            }
+            vUv = vec2(across.x + 0.5, across.y * size.y / uMapping.z);
+        } else {
+            vUv = vec2(across.x + 0.5, 0.5 - across.y);
+        }
+    }
     vWorld = world.xyz;
-    vNormal = mat3(iNormal0, iNormal1, iNormal2) * aNormal;
+    vNormal = worldNormal;
     vColor = iColor;
     vOcclusion = aOcclusion;
     // Looking up a little off the surface keeps faces from shading themselves.
@@ -240,8 +244,7 @@ void MeshPass::useMaterial(const assets::Material& m) {
     const glm::vec3 surface(0.45f * smooth * smooth, std::exp2(2.0f + 5.0f * smooth), textured ? 1.0f : 0.0f);
     glUniform3fv(surface_, 1, &surface[0]);
     glUniform3fv(emissive_, 1, &m.emissive[0]);
-    const bool metres = m.mapping == assets::TextureMapping::Metres, along = m.mapping == assets::TextureMapping::Along;
-    const glm::vec4 mapping(metres ? 1.0f : along ? 2.0f : 0.0f, m.tile.x, m.tile.y, m.tile.y);
+    const glm::vec4 mapping(static_cast<float>(m.mapping), m.tile.x, m.tile.y, 0.0f);
     glUniform4fv(mapping_, 1, &mapping[0]);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, textured ? textures_.texture(m.texture) : textures_.white());

@@ -48,7 +48,7 @@ TEST(MaterialTable, ADamagedTableNamesTheFileTheEntryAndTheFault) {
         {R"({"a": {"color": [1, 1]}})", "material \"a\" \"color\" is [1,1], not a list of 3 or 4 numbers"},
         {R"({"a": {"color": [1, 2, 0]}})", "material \"a\" \"color\" is 2, outside 0..1"},
         {R"({"a": {"texture": "tiles"}})", "material \"a\" no texture named \"tiles\""},
-        {R"({"a": {"mapping": "planar"}})", "\"mapping\" is \"planar\", not \"uv\", \"metres\" or \"along\""},
+        {R"({"a": {"mapping": "planar"}})", "\"mapping\" is \"planar\", not \"uv\", \"metres\", \"along\" or \"fit\""},
         {R"({"a": {"tile": [0, 1]}})", "\"tile\" is [0,1], not above 0"},
         {R"({"a": {"roughness": 1.5}})", "\"roughness\" is 1.5, outside 0..1"},
         {R"({"a": {"tint": "yes"}})", "\"tint\" is \"yes\", not true or false"},
