@@ -1,100 +1,121 @@
-// Frame cost of a level-sized town: in a real 1280 x 768 window (drawing, widgets,
-// GUI, sound and the swap, without vsync, so the figure is what a frame costs), and
-// headless (the same frames with nothing drawn). The window needs an X display: run
-// under xvfb-run on machines without one, with ALSOFT_DRIVERS=null to stay silent.
+// Frame cost of the real game in a real window: the busiest pizza level's drive
+// through the traffic, a horse level and a flight, each played by a short scenario file
+// (plays/) in a 1280 x 768 window without vsync, so a figure is what a frame costs:
+// the frame's rules and physics, its drawing, widgets, GUI and sound, and the swap. The
+// quality is the player's default, or the world drawn at half size. Reports frames a
+// second, the median and 99th-percentile frame times, and the process's peak resident
+// memory. Needs an X display: run under xvfb-run, with ALSOFT_DRIVERS=null to stay
+// silent, and LP_NUM_THREADS to fix the software renderer's threads.
 
-#include "../../tests/engine/core/TestEngine.hpp"
-#include "TownLevel.hpp"
 #include "app/WindowDevices.hpp"
 #include "app/WindowPresenter.hpp"
-#include "content/GameContent.hpp"
-#include "engine/components/MeshRenderer.hpp"
-#include "engine/components/UiSystem.hpp"
-#include "engine/render/SceneFrame.hpp"
+#include "engine/platform/PlayerSettings.hpp"
+#include "scenario/EngineScenarioHost.hpp"
+#include "scenario/ScenarioRunner.hpp"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdlib>
 #include <epoxy/gl.h>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
 #include <vector>
 
-namespace engine::bench {
 namespace {
 
-constexpr float kFrameTime = 1.0f / 60.0f;
+constexpr int kWarmUpFrames = 60; // the level's first second: its textures and models reach the GPU
 
-void loadTown(testing::TestEngine& t) {
-    content::addGameContent(t.engine.assets()); // the game's pictures and sounds, as a real run draws them
-    t.engine.setScreenSize(1280, 768);
-    t.engine.addSceneSetup([](Scene& s) { s.addSystem(std::make_unique<UiSystem>(s)); });
-    t.load(buildTownLevel);
+// Times each frame from the end of one shown frame to the end of the next, once the
+// driver has finished drawing it.
+class TimedPresenter : public engine::FramePresenter {
+  public:
+    explicit TimedPresenter(app::WindowPresenter& inner) : inner_(inner) {}
+    void present(engine::Scene& scene) override {
+        inner_.present(scene);
+        glFinish();
+        const auto now = std::chrono::steady_clock::now();
+        if (++frames_ > kWarmUpFrames)
+            frameMs_.push_back(std::chrono::duration<double, std::milli>(now - last_).count());
+        last_ = now;
+    }
+    std::vector<double> frameMs() const { return frameMs_; }
+
+  private:
+    app::WindowPresenter& inner_;
+    std::chrono::steady_clock::time_point last_{};
+    int frames_ = 0;
+    std::vector<double> frameMs_;
+};
+
+// The largest resident set the process has had, in megabytes.
+double peakResidentMb() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+    }
+    return 0.0;
 }
 
-void reportPercentiles(benchmark::State& state, std::vector<double> frameMs) {
-    if (frameMs.empty()) return;
-    std::sort(frameMs.begin(), frameMs.end());
-    const auto percentile = [&frameMs](double p) {
-        return frameMs[std::min(frameMs.size() - 1,
-                                static_cast<std::size_t>(p * static_cast<double>(frameMs.size())))];
-    };
-    state.counters["median_ms"] = percentile(0.5);
-    state.counters["p99_ms"] = percentile(0.99);
-    state.counters["fps"] = 1000.0 / percentile(0.5);
+app::WindowDevices& devices() {
+    // One window for every case, as the game has one.
+    static app::WindowDevices* const made =
+        new app::WindowDevices({"window benchmark", {1280, 768}, false, false, false});
+    return *made;
 }
 
-void BM_TownInWindow(benchmark::State& state) {
+void playInWindow(benchmark::State& state, const char* play, int renderScale) {
     if (std::getenv("DISPLAY") == nullptr) {
         state.SkipWithError("no DISPLAY: run under xvfb-run");
         return;
     }
-    app::WindowDevices devices({"window benchmark", {1280, 768}, false, false, false});
-    app::WindowPresenter presenter(devices);
-    testing::TestEngine t;
-    loadTown(t);
-    t.engine.setPresenter(&presenter);
-    std::size_t meshes = 0;
-    t.scene().forEachObject([&](GameObject& o) { meshes += o.getComponent<MeshRenderer>() ? 1 : 0; });
-    state.counters["primitives"] = static_cast<double>(meshes);
-
+    const engine::PlayerSettings defaults;
+    devices().renderer().setOptions({renderScale > 0 ? renderScale : defaults.renderScale, defaults.shadows,
+                                     defaults.effects});
+    const std::filesystem::path dataDir = HC_SOURCE_DIR;
+    const std::string file = (dataDir / "bench" / "window" / "plays" / play).string();
     std::vector<double> frameMs;
     for (auto _ : state) {
-        const auto begin = std::chrono::steady_clock::now();
-        t.engine.runFrame(kFrameTime, {});
-        glFinish(); // the frame is done when the driver has drawn it, not when it was handed over
-        frameMs.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
+        app::WindowPresenter presenter(devices());
+        TimedPresenter timed(presenter);
+        std::ostringstream out;
+        const int status = scenario::runScenarioFiles(
+            {file}, [&] { return std::make_unique<scenario::EngineScenarioHost>(dataDir, &timed); }, out);
+        if (status != 0) {
+            state.SkipWithError(("the play did not run as written: " + out.str()).c_str());
+            return;
+        }
+        frameMs = timed.frameMs();
     }
-    reportPercentiles(state, std::move(frameMs));
+    if (frameMs.empty()) return;
+    double total = 0.0;
+    for (const double ms : frameMs) total += ms;
+    std::sort(frameMs.begin(), frameMs.end());
+    const auto percentile = [&frameMs](double p) {
+        return frameMs[std::min(frameMs.size() - 1, static_cast<std::size_t>(p * static_cast<double>(frameMs.size())))];
+    };
+    state.counters["frames"] = static_cast<double>(frameMs.size());
+    state.counters["fps"] = 1000.0 * static_cast<double>(frameMs.size()) / total;
+    state.counters["median_ms"] = percentile(0.5);
+    state.counters["p99_ms"] = percentile(0.99);
+    state.counters["resident_MB"] = peakResidentMb();
 }
-BENCHMARK(BM_TownInWindow)->Unit(benchmark::kMillisecond)->Iterations(600);
 
-void BM_TownHeadless(benchmark::State& state) {
-    testing::TestEngine t;
-    loadTown(t);
-    std::vector<double> frameMs;
-    for (auto _ : state) {
-        const auto begin = std::chrono::steady_clock::now();
-        t.engine.runFrame(kFrameTime, {});
-        frameMs.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
-    }
-    reportPercentiles(state, std::move(frameMs));
-}
-BENCHMARK(BM_TownHeadless)->Unit(benchmark::kMicrosecond);
+void BM_PizzaDrive(benchmark::State& state) { playInWindow(state, "pizza-drive.scenario", 0); }
+void BM_HorseWalk(benchmark::State& state) { playInWindow(state, "horse-walk.scenario", 0); }
+void BM_Flight(benchmark::State& state) { playInWindow(state, "flight.scenario", 0); }
+void BM_PizzaDriveHalfScale(benchmark::State& state) { playInWindow(state, "pizza-drive.scenario", 50); }
+void BM_HorseWalkHalfScale(benchmark::State& state) { playInWindow(state, "horse-walk.scenario", 50); }
+void BM_FlightHalfScale(benchmark::State& state) { playInWindow(state, "flight.scenario", 50); }
 
-// The part of a window frame spent turning the scene into the renderer's frame.
-void BM_TownSceneToFrame(benchmark::State& state) {
-    testing::TestEngine t;
-    loadTown(t);
-    render::FrameScene frame;
-    for (auto _ : state) {
-        render::buildFrame(t.scene(), frame);
-        benchmark::DoNotOptimize(frame.meshes.data());
-    }
-    state.counters["meshes"] = static_cast<double>(frame.meshes.size());
-}
-BENCHMARK(BM_TownSceneToFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PizzaDrive)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_HorseWalk)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_Flight)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_PizzaDriveHalfScale)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_HorseWalkHalfScale)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_FlightHalfScale)->Unit(benchmark::kSecond)->Iterations(1);
 
 } // namespace
-} // namespace engine::bench

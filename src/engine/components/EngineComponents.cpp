@@ -6,6 +6,7 @@
 #include "engine/components/ContactShadow.hpp"
 #include "engine/components/ImageWidget.hpp"
 #include "engine/components/MeshRenderer.hpp"
+#include "engine/components/ParticleEmitter.hpp"
 #include "engine/components/SpriteRenderer.hpp"
 #include "engine/components/TextLabel.hpp"
 #include "engine/components/UiButton.hpp"
@@ -25,6 +26,7 @@ void registerEngineComponents(ComponentRegistry& r) {
     r.add<UiText>();
     r.add<UiButton>();
     r.add<ContactShadow>();
+    r.add<ParticleEmitter>();
 }
 
 } // namespace engine

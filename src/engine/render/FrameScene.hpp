@@ -69,6 +69,17 @@ struct ContactShadowDraw {
     int layer = 0;         // object layer 0..31
 };
 
+// One particle of smoke, dust or sparks: a soft puff facing the camera, or a bright
+// streak along its velocity added to the picture.
+struct ParticleDraw {
+    glm::vec3 position{0.0f}; // world (m)
+    glm::vec3 velocity{0.0f}; // world (m/s); sparks stretch along it
+    glm::vec4 color{1.0f};    // RGBA 0..1
+    float size = 0.3f;        // metres across
+    bool spark = false;       // added light rather than blended smoke
+    int layer = 0;            // object layer 0..31
+};
+
 // A unit quad in the XY plane (-0.5..0.5), front facing -Z: a camera looking along
 // +Z at it sees the image upright and unmirrored. Drawn from both sides, blended.
 struct SpriteDraw {
@@ -118,6 +129,7 @@ struct FrameScene {
     std::vector<CameraView> cameras;               // drawn in depth order; none draws nothing
     std::vector<MeshDraw> meshes;                  // coloured primitives
     std::vector<ContactShadowDraw> contactShadows; // soft patches under movers
+    std::vector<ParticleDraw> particles;           // smoke, dust and sparks
     std::vector<SpriteDraw> sprites;               // image quads
     std::vector<TextLabel> labels;                 // world text
     const assets::MaterialTable* materials = nullptr;      // what MeshDraw::material and model parts name; none: all plain

@@ -1,9 +1,11 @@
 #include "engine/render/GlRenderer.hpp"
 
+#include "engine/assets/Material.hpp"
 #include "engine/render/ContactShadowPass.hpp"
 #include "engine/render/GpuMeshes.hpp"
 #include "engine/render/MaterialTextures.hpp"
 #include "engine/render/MeshPass.hpp"
+#include "engine/render/ParticlePass.hpp"
 #include "engine/render/ScaledTarget.hpp"
 #include "engine/render/ShadowPass.hpp"
 #include "engine/render/SkyPass.hpp"
@@ -22,6 +24,7 @@ struct GlRenderer::Passes {
     SkyPass sky;
     MeshPass meshes{gpuMeshes, materialTextures};
     ContactShadowPass contactShadows;
+    ParticlePass particles;
     SpritePass sprites;
     TextPass text;
     std::unique_ptr<ShadowPass> shadows; // made when first wanted: its map is the largest texture
@@ -89,12 +92,20 @@ void GlRenderer::drawCamera(const FrameScene& scene, const CameraView& camera, g
     passes_->contactShadows.draw(pass);
     if (camera.clear == ClearMode::Sky) passes_->sky.draw(pass);
     passes_->meshes.drawBlended(pass, shadow, shadowMap);
+    if (options_.effects) passes_->particles.draw(pass);
     passes_->sprites.draw(pass, textures_);
     passes_->text.draw(pass);
     glDisable(GL_SCISSOR_TEST);
 }
 
 void GlRenderer::draw(const FrameScene& scene, glm::ivec2 drawableSize) {
+    // Every texture of a new table at once, in the first frame, rather than one hitch
+    // each time a surface first comes into view.
+    if (scene.materials && scene.materials != preloaded_) {
+        for (const assets::Material& m : scene.materials->all())
+            if (!m.texture.empty()) passes_->materialTextures.texture(m.texture);
+        preloaded_ = scene.materials;
+    }
     std::vector<const CameraView*> order;
     for (const CameraView& camera : scene.cameras)
         order.push_back(&camera);

@@ -5,6 +5,10 @@
 
 #include <memory>
 
+namespace engine::assets {
+class MaterialTable;
+}
+
 namespace engine::render {
 
 class ScaledTarget;
@@ -44,6 +48,7 @@ class GlRenderer {
     RenderOptions options_;
     std::unique_ptr<Passes> passes_;
     std::unique_ptr<ScaledTarget> scaled_;
+    const assets::MaterialTable* preloaded_ = nullptr; // whose textures are all on the GPU
 };
 
 } // namespace engine::render

@@ -4,6 +4,7 @@
 #include "engine/components/Camera.hpp"
 #include "engine/components/ContactShadow.hpp"
 #include "engine/components/MeshRenderer.hpp"
+#include "engine/components/ParticleEmitter.hpp"
 #include "engine/components/SpriteRenderer.hpp"
 #include "engine/components/TextLabel.hpp"
 #include "engine/core/Engine.hpp"
@@ -115,6 +116,8 @@ class Collector {
             if (!mesh.material.empty()) draw.material = catalog_.materials().indexOf(mesh.material.name);
             draw.faded = sightCount_ > 0 && onASightLine(draw, followed);
             frame_.meshes.push_back(draw);
+        } else if (&type == &componentType<ParticleEmitter>()) {
+            addParticles(static_cast<const ParticleEmitter&>(c), object);
         } else if (&type == &componentType<ContactShadow>()) {
             addContactShadow(static_cast<const ContactShadow&>(c), object, world);
         } else if (&type == &componentType<SpriteRenderer>()) {
@@ -127,6 +130,15 @@ class Collector {
             addLabel(static_cast<const engine::TextLabel&>(c), object, world);
         } else if (&type == &componentType<engine::Camera>()) {
             frame_.cameras.push_back(cameraView(static_cast<const engine::Camera&>(c), world));
+        }
+    }
+
+    void addParticles(const ParticleEmitter& emitter, const GameObject& object) {
+        for (const ParticleEmitter::Particle& p : emitter.particles()) {
+            const float t = std::clamp(p.age / p.life, 0.0f, 1.0f);
+            frame_.particles.push_back({p.position, p.velocity, glm::mix(emitter.colorStart, emitter.colorEnd, t),
+                                        glm::mix(emitter.sizeStart, emitter.sizeEnd, t), emitter.spark,
+                                        object.layer()});
         }
     }
 
@@ -203,6 +215,7 @@ void buildFrame(Scene& scene, FrameScene& frame) {
     frame.cameras.clear();
     frame.meshes.clear();
     frame.contactShadows.clear();
+    frame.particles.clear();
     frame.sprites.clear();
     frame.labels.clear();
     frame.materials = &scene.engine().assets().materials();
