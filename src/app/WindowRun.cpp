@@ -55,7 +55,8 @@ struct WindowRun::Parts {
         : devices(window), presenter(devices), input(play.touch), options(play),
           extras(runtime.log(), runtime.settings(), devices.window(),
                  {[this](float music, float effects) { presenter.setVolumes(music, effects); },
-                  [this](std::filesystem::path file) { presenter.requestScreenshot(std::move(file)); }}) {
+                  [this](std::filesystem::path file) { presenter.requestScreenshot(std::move(file)); },
+                  [this](const engine::render::RenderOptions& o) { devices.renderer().setOptions(o); }}) {
         presenter.setControls(&runtime.controls());
     }
 

@@ -47,6 +47,19 @@ constexpr PercentSetting kPercents[] = {
     {"music", &engine::PlayerSettings::musicVolume, 0, 100},
     {"effects", &engine::PlayerSettings::effectsVolume, 0, 100},
     {"scale", &engine::PlayerSettings::uiScale, 100, 200},
+    {"render", &engine::PlayerSettings::renderScale, 50, 100},
+};
+
+// An on/off setting of the settings file.
+struct FlagSetting {
+    const char* setting;
+    bool engine::PlayerSettings::*member;
+};
+
+constexpr FlagSetting kFlags[] = {
+    {"fullscreen", &engine::PlayerSettings::fullscreen},
+    {"shadows", &engine::PlayerSettings::shadows},
+    {"particles", &engine::PlayerSettings::effects},
 };
 
 std::string onOff(bool on) {
@@ -86,6 +99,9 @@ void SettingsMenu::describe(engine::Schema<SettingsMenu>& s) {
         .field("steerText", &SettingsMenu::steerText)
         .field("tiltText", &SettingsMenu::tiltText)
         .field("fourWheelText", &SettingsMenu::fourWheelText)
+        .field("renderScaleText", &SettingsMenu::renderScaleText)
+        .field("shadowsText", &SettingsMenu::shadowsText)
+        .field("particlesText", &SettingsMenu::particlesText)
         .operation("open", &SettingsMenu::open)
         .operation("close", &SettingsMenu::close)
         .operation("step", &SettingsMenu::step)
@@ -152,8 +168,10 @@ void SettingsMenu::step(std::string setting, int direction) {
 
 void SettingsMenu::toggle(std::string setting) {
     engine::PreferenceStore& prefs = engine().prefs();
-    if (setting == "fullscreen") {
-        changeFile([](auto& p) { p.fullscreen = !p.fullscreen; });
+    const auto flag = std::find_if(std::begin(kFlags), std::end(kFlags),
+                                   [&](const FlagSetting& f) { return setting == f.setting; });
+    if (flag != std::end(kFlags)) {
+        changeFile([&](auto& p) { p.*flag->member = !(p.*flag->member); });
     } else if (setting == kTilt.setting || setting == kFourWheel.setting) {
         const PrefOption& option = setting == kTilt.setting ? kTilt : kFourWheel;
         prefs.setInt(option.key, prefs.getInt(option.key, option.defaultValue) == 0 ? 1 : 0);
@@ -183,6 +201,9 @@ void SettingsMenu::refresh() {
         show(scaleText, percent(p.uiScale));
         show(windowText, std::to_string(p.windowWidth) + "x" + std::to_string(p.windowHeight));
         show(fullscreenText, onOff(p.fullscreen));
+        show(renderScaleText, percent(p.renderScale));
+        show(shadowsText, onOff(p.shadows));
+        show(particlesText, onOff(p.effects));
     }
     show(steerText, std::to_string(prefs.getInt(kSteer.key, kSteer.defaultValue)));
     show(tiltText, onOff(prefs.getInt(kTilt.key, kTilt.defaultValue) != 0));

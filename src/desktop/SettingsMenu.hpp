@@ -11,13 +11,14 @@ namespace desktop {
 
 class SettingsService;
 
-// The settings screen: music and effects volume, UI scale, window size and full screen
-// (the player's settings file), and the game options kept in the preference store:
+// The settings screen: music and effects volume, UI scale, window size and full screen,
+// and the picture's render scale, shadows and particle effects (the player's settings
+// file), and the game options kept in the preference store:
 // steering sensitivity "steer" (the car controller divides 270 by it when it starts),
 // the tilt-steering visuals "steering" and four-wheel drive "fourwheeldrive". Its
 // buttons call step, toggle, resetAll, open and close by setting name:
-//   step: "music", "effects", "scale" (by 10 %), "steer" (by 5), "window" (the next size)
-//   toggle: "fullscreen", "tilt", "fourwheel"
+//   step: "music", "effects", "scale", "render" (by 10 %), "steer" (by 5), "window" (the next size)
+//   toggle: "fullscreen", "shadows", "particles", "tilt", "fourwheel"
 // Nothing here touches the progress or the cash; resetting writes the defaults of the
 // options above and of the settings file only.
 class SettingsMenu : public engine::Component {
@@ -34,6 +35,9 @@ class SettingsMenu : public engine::Component {
     engine::UiText* steerText = nullptr;      // shows the steering sensitivity, "15"
     engine::UiText* tiltText = nullptr;       // "ON" or "OFF"
     engine::UiText* fourWheelText = nullptr;  // "ON" or "OFF"
+    engine::UiText* renderScaleText = nullptr; // shows the render scale, "70 %"
+    engine::UiText* shadowsText = nullptr;     // "ON" or "OFF"
+    engine::UiText* particlesText = nullptr;   // "ON" or "OFF": smoke, dust and sparks
 
     static constexpr int kSteerDefault = 15; // the car controller's default for "steer"
     static constexpr int kSteerMin = 5;      // degrees of steer at full lock

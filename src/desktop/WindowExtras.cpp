@@ -3,11 +3,19 @@
 #include "desktop/Screenshots.hpp"
 #include "desktop/SettingsService.hpp"
 #include "engine/platform/Log.hpp"
+#include "engine/render/GlRenderer.hpp"
 #include "engine/render/Window.hpp"
 
 #include <chrono>
 
 namespace desktop {
+namespace {
+
+engine::render::RenderOptions picture(const engine::PlayerSettings& s) {
+    return {s.renderScale, s.shadows, s.effects};
+}
+
+} // namespace
 
 WindowExtras::WindowExtras(engine::Log& log, SettingsService& settings, engine::render::Window& window,
                            Sound presenter)
@@ -15,6 +23,7 @@ WindowExtras::WindowExtras(engine::Log& log, SettingsService& settings, engine::
       applied_(settings.settings()) {
     presenter_.setVolumes(static_cast<float>(applied_.musicVolume) / 100.0f,
                           static_cast<float>(applied_.effectsVolume) / 100.0f);
+    presenter_.setPicture(picture(applied_));
     settings_.setEffect([this](const engine::PlayerSettings& s) { apply(s); });
 }
 
@@ -35,6 +44,8 @@ void WindowExtras::apply(const engine::PlayerSettings& s) {
         SDL_SetWindowSize(window_.sdlWindow(), s.windowWidth, s.windowHeight);
         SDL_SetWindowPosition(window_.sdlWindow(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     }
+    if (s.renderScale != applied_.renderScale || s.shadows != applied_.shadows || s.effects != applied_.effects)
+        presenter_.setPicture(picture(s));
     applied_ = s;
 }
 

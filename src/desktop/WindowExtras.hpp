@@ -8,7 +8,8 @@
 
 namespace engine::render {
 class Window;
-}
+struct RenderOptions;
+} // namespace engine::render
 
 namespace engine {
 class Log;
@@ -25,10 +26,12 @@ class WindowExtras {
     struct Sound {
         std::function<void(float music, float effects)> setVolumes;
         std::function<void(std::filesystem::path)> requestScreenshot;
+        std::function<void(const engine::render::RenderOptions&)> setPicture;
     };
 
-    // Puts the settings' volumes into effect now, and every later change of the
-    // settings onto the window and the sound. Both must outlive this object.
+    // Puts the settings' volumes and picture quality into effect now, and every later
+    // change of the settings onto the window, the sound and the picture. Both must
+    // outlive this object.
     WindowExtras(engine::Log& log, SettingsService& settings, engine::render::Window& window,
                  Sound presenter);
     ~WindowExtras();

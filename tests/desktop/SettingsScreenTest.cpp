@@ -52,6 +52,11 @@ TEST(SettingsScreen, ChangesLastIntoTheNextRunAndTheProgressStaysAsItWas) {
     run.click(kRows + "steer/more");
     run.click(kRows + "tilt/value");
     run.click(kRows + "fourwheel/value");
+    run.clickTimes(kRows + "render/less", 6); // stops at half size
+    run.click(kRows + "shadows/value");
+    run.click(kRows + "particles/value");
+    EXPECT_EQ(run.text(kRows + "render/value"), "50 %");
+    EXPECT_EQ(run.text(kRows + "shadows/value/caption"), "OFF");
     EXPECT_EQ(run.text(kRows + "music/value"), "60 %");
     EXPECT_EQ(run.text(kRows + "effects/value"), "0 %");
     EXPECT_EQ(run.text(kRows + "scale/value"), "150 %");
@@ -68,6 +73,9 @@ TEST(SettingsScreen, ChangesLastIntoTheNextRunAndTheProgressStaysAsItWas) {
     EXPECT_TRUE(s.fullscreen);
     EXPECT_EQ(s.windowWidth, 1600);
     EXPECT_EQ(s.windowHeight, 900);
+    EXPECT_EQ(s.renderScale, 50);
+    EXPECT_FALSE(s.shadows);
+    EXPECT_FALSE(s.effects);
     engine::PreferenceStore& prefs = run.runtime().prefs();
     EXPECT_EQ(prefs.getInt("steer"), 20);
     EXPECT_EQ(prefs.getInt("steering"), 1);
@@ -78,6 +86,7 @@ TEST(SettingsScreen, ChangesLastIntoTheNextRunAndTheProgressStaysAsItWas) {
     run.click("settings");
     EXPECT_EQ(run.text(kRows + "fourwheel/value/caption"), "ON");
     EXPECT_EQ(run.text(kRows + "fullscreen/value/caption"), "ON");
+    EXPECT_EQ(run.text(kRows + "particles/value/caption"), "OFF");
 }
 
 TEST(SettingsScreen, ResetBringsBackTheDefaultsAndNeverTouchesProgressOrCash) {

@@ -137,11 +137,13 @@ TEST(OwnFiles, TwoSettingsFilesOnOneFileKeepEachOthersChanges) {
     first.set(quiet);
     PlayerSettings big = second.settings();
     big.uiScale = 150;
+    big.shadows = false; // an on/off setting merges like a number
     second.set(big);
 
     PlayerSettings both;
     both.musicVolume = 10;
     both.uiScale = 150;
+    both.shadows = false;
     EXPECT_EQ(second.settings(), both);
     EXPECT_EQ(PlayerSettingsFile(dir / "settings.json", log).settings(), both);
     // A reset is the player's whole choice: it takes back the other copy's change too.
