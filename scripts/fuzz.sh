@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets (clang, AddressSanitizer, UndefinedBehaviorSanitizer) in build/fuzz and
-# runs each for SECONDS (default 60) from seeds taken from the repository's own files, with a
+# Builds the fuzz targets (clang, AddressSanitizer, UndefinedBehaviorSanitizer) and runs each for
+# SECONDS of wall time (default 60) from seeds taken from the repository's own files, with a
 # dictionary of the words of its format. The scene target plays a few frames of each scene it loads.
-# Fails, naming the target and the input that broke it, on a crash, a hang (10 s per input), a
-# sanitizer report or more than 2 GB of memory. Found inputs stay in build/fuzz/corpus/.
+# Up to JOBS targets run at once (default: the number of cores), so on two cores the five targets
+# take three rounds of SECONDS. Fails, naming the target and the input that broke it, on a crash, a
+# hang (10 s per input), a sanitizer report or more than 2 GB of memory. Found inputs stay in
+# BUILD/corpus/, broken ones in BUILD/artifacts/.
 #
-#   scripts/fuzz.sh [SECONDS]
+#   [FUZZ_JOBS=N] [FUZZ_BUILD=DIR] scripts/fuzz.sh [SECONDS]     (DIR defaults to build/fuzz)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
-build=build/fuzz
+build="${FUZZ_BUILD:-build/fuzz}"
+jobs="${FUZZ_JOBS:-$(nproc)}"
 
 # target         dictionary (fuzz/dict/)  seed folders of the target's own format (searched recursively)
 targets=(
@@ -27,26 +30,67 @@ for row in "${targets[@]}"; do
   read -r name _ <<<"$row"
   names+=("fuzz_$name")
 done
-cmake --build "$build" --target "${names[@]}"
+cmake --build "$build" -j "$jobs" --target "${names[@]}"
 
 mkdir -p "$build/artifacts" "$build/logs"
 # The file targets write and flush a few files per input; memory-backed files keep that cheap.
 if [ -z "${TMPDIR:-}" ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
-for row in "${targets[@]}"; do
-  read -r name dict seeds <<<"$row"
-  corpus="$build/corpus/$name"
-  log="$build/logs/$name.log"
-  mkdir -p "$corpus"
-  # shellcheck disable=SC2086 # the seed folders are separate words
-  if ! "$build/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-      -dict="fuzz/dict/$dict" -print_final_stats=1 -artifact_prefix="$build/artifacts/$name-" \
-      "$corpus" $seeds >"$log" 2>&1; then
+
+# fuzzTarget NAME DICT SEEDS...: one target's run; its whole output goes to its log.
+fuzzTarget() {
+  local name="$1" dict="$2"
+  shift 2
+  mkdir -p "$build/corpus/$name"
+  "$build/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    -dict="fuzz/dict/$dict" -print_final_stats=1 -artifact_prefix="$build/artifacts/$name-" \
+    "$build/corpus/$name" "$@" >"$build/logs/$name.log" 2>&1
+}
+
+# report NAME STATUS: one line for a target that ended; a failure also shows its log's end.
+failed=()
+report() {
+  local name="$1" status="$2" log="$build/logs/$1.log"
+  if [ "$status" -ne 0 ]; then
     tail -n 40 "$log"
-    echo "fuzz: $name failed; the input is in $build/artifacts/ (replay: $build/fuzz/fuzz_$name FILE)" >&2
-    exit 1
+    local input
+    input=$(sed -n 's/.*Test unit written to \(.*\)$/\1/p' "$log" | tail -n 1)
+    echo "fuzz: $name failed (exit $status); the input: ${input:-none written, see $log}" \
+      "(replay: $build/fuzz/fuzz_$name ${input:-FILE})" >&2
+    failed+=("$name")
+    return
   fi
+  local runs peak edges features units size
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
   peak=$(sed -n 's/^stat::peak_rss_mb: *//p' "$log")
   edges=$(sed -n 's/^#[0-9]*.*DONE *cov: \([0-9]*\).*/\1/p' "$log" | tail -n 1)
-  echo "fuzz: $name: $runs inputs in ${seconds} s, no failure (coverage ${edges:-?} edges, peak memory ${peak} MB)"
+  features=$(sed -n 's/^#[0-9]*.*DONE .* ft: \([0-9]*\).*/\1/p' "$log" | tail -n 1)
+  units=$(sed -n 's/^#[0-9]*.*DONE .* corp: \([0-9]*\)\/.*/\1/p' "$log" | tail -n 1)
+  size=$(sed -n 's/^#[0-9]*.*DONE .* corp: [0-9]*\/\([^ ]*\).*/\1/p' "$log" | tail -n 1)
+  echo "fuzz: $name: $runs inputs in ${seconds} s, no failure (coverage ${edges:-?} edges," \
+    "${features:-?} features, corpus ${units:-?} inputs of ${size:-?}, peak memory ${peak} MB)"
+}
+
+declare -A running=() # pid -> target name
+for row in "${targets[@]}"; do
+  if [ "${#running[@]}" -ge "$jobs" ]; then
+    status=0
+    wait -n -p finished "${!running[@]}" || status=$?
+    report "${running[$finished]}" "$status"
+    unset "running[$finished]"
+  fi
+  read -r name dict seeds <<<"$row"
+  # shellcheck disable=SC2086 # the seed folders are separate words
+  fuzzTarget "$name" "$dict" $seeds &
+  running[$!]="$name"
 done
+while [ "${#running[@]}" -gt 0 ]; do
+  status=0
+  wait -n -p finished "${!running[@]}" || status=$?
+  report "${running[$finished]}" "$status"
+  unset "running[$finished]"
+done
+
+if [ "${#failed[@]}" -gt 0 ]; then
+  echo "fuzz: failed: ${failed[*]}" >&2
+  exit 1
+fi
