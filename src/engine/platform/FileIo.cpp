@@ -68,7 +68,7 @@ int createTemporary(const std::filesystem::path& file, std::filesystem::path& te
         if (fd >= 0) return fd;
         // Left by an earlier process of the same number that was killed mid-write.
         if (errno == EEXIST) continue;
-        error = failure("create", temporary, errno);
+        error = failure("create a temporary file beside", file, errno);
         return -1;
     }
 }
@@ -126,13 +126,15 @@ std::optional<std::string> replaceFileAtomically(const std::filesystem::path& fi
     Descriptor fd(createTemporary(target, temporary, createError));
     if (fd.get() < 0) return createError;
 
+    // Errors name the file, not the temporary: its name differs on every try, and a failure
+    // that comes back on every save (a full disk) must read the same to be logged once.
     std::optional<std::string> error;
     if (!writeAll(fd.get(), bytes))
-        error = failure("write", temporary, errno);
+        error = failure("write", target, errno);
     else if (::fsync(fd.get()) != 0)
-        error = failure("flush", temporary, errno);
+        error = failure("flush", target, errno);
     else if (fd.release() != 0)
-        error = failure("close", temporary, errno);
+        error = failure("close", target, errno);
     if (error) {
         ::unlink(temporary.c_str());
         return error;

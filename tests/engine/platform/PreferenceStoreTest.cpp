@@ -3,9 +3,11 @@
 #include "engine/platform/Log.hpp"
 #include "support/TempDir.hpp"
 
+#include <csignal>
 #include <gtest/gtest.h>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <sys/resource.h>
 
 namespace engine {
 namespace {
@@ -147,6 +149,51 @@ TEST(PreferenceStore, FailedWriteIsReportedAndTheValueHoldsForTheRun) {
     EXPECT_NE(log.lines()[0].find("prefs.json.lock"), std::string::npos) << log.lines()[0];
     EXPECT_EQ(store.getInt("LevelOpen"), 3);
     EXPECT_EQ(readText(dir / "prefs.json"), before);
+}
+
+// Within its scope every write to a file fails with "File too large", as on a full disk.
+class NoFileBytes {
+  public:
+    NoFileBytes() {
+        ::getrlimit(RLIMIT_FSIZE, &before_);
+        rlimit none = before_;
+        none.rlim_cur = 0;
+        ::setrlimit(RLIMIT_FSIZE, &none);
+        signalBefore_ = std::signal(SIGXFSZ, SIG_IGN);
+    }
+    ~NoFileBytes() {
+        ::setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, signalBefore_);
+    }
+    NoFileBytes(const NoFileBytes&) = delete;
+    NoFileBytes& operator=(const NoFileBytes&) = delete;
+
+  private:
+    rlimit before_{};
+    void (*signalBefore_)(int) = SIG_DFL;
+};
+
+// Each failing save once named its own temporary file, so no two errors read the same and a
+// full disk wrote a line per save.
+TEST(PreferenceStore, AWriteThatFailsOnEverySaveIsLoggedOnceWithItsCount) {
+    TempDir dir;
+    Log log;
+    PreferenceStore store(dir / "prefs.json", log);
+    store.setInt("LevelOpen", 1);
+    {
+        const NoFileBytes full;
+        for (int level = 2; level <= 4; ++level)
+            store.setInt("LevelOpen", level);
+    }
+    log.closeFile();
+    ASSERT_EQ(log.lines().size(), 2u);
+    EXPECT_NE(log.lines()[0].find("cannot write " + (dir / "prefs.json").string() + ": File too large"),
+              std::string::npos)
+        << log.lines()[0];
+    EXPECT_EQ(log.lines()[1], log.lines()[0] + " (repeated 2 more times)");
+    EXPECT_EQ(store.getInt("LevelOpen"), 4);
+    EXPECT_EQ(nlohmann::json::parse(readText(dir / "prefs.json")).at("LevelOpen"), 1);
+    EXPECT_EQ(support::entriesStartingWith(dir.path(), "prefs.json.tmp"), 0);
 }
 
 } // namespace
