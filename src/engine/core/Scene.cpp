@@ -298,6 +298,7 @@ void Scene::runGUI() {
         if (!c->started_ || !c->isActiveAndEnabled()) continue;
         // One component's rotation or colour does not leak into the next.
         gui.resetState();
+        gui.setOwner(&c->gameObject());
         c->onGUI();
     }
 }

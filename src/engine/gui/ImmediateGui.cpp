@@ -18,6 +18,7 @@ std::array<glm::vec2, 4> corners(const GuiCommand& command) {
 
 void ImmediateGui::beginFrame() {
     commands_.clear();
+    owner_ = nullptr;
     resetState();
 }
 
@@ -39,7 +40,7 @@ void ImmediateGui::rotateAroundPivot(float angleDegrees, const glm::vec2& pivot)
 }
 
 void ImmediateGui::record(CommandKind kind, const Rect& rect, std::string_view name) {
-    commands_.push_back({kind, rect, std::string(name), color_, matrix_, depth_});
+    commands_.push_back({kind, rect, std::string(name), color_, matrix_, depth_, owner_});
 }
 
 void ImmediateGui::drawTexture(const Rect& rect, std::string_view texture) {

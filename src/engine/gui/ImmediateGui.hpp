@@ -33,6 +33,7 @@ struct GuiCommand {
     glm::vec4 color{1.0f};  // GUI colour when recorded (RGBA 0..1), tints the texture
     glm::mat3 matrix{1.0f}; // GUI matrix when recorded (2D affine, GUI pixels)
     int depth = 0;          // GUI depth when recorded; lower draws on top
+    const void* owner = nullptr; // the object whose GUI hook recorded it, for layout checks
 };
 
 // The rectangle's corners after its matrix: top left, top right, bottom right,
@@ -48,6 +49,8 @@ class ImmediateGui {
     void resetState();
 
     void setDepth(int depth) { depth_ = depth; }
+    // What the commands recorded from now on belong to (the frame loop sets the object whose GUI hook runs).
+    void setOwner(const void* owner) { owner_ = owner; }
     void setColor(const glm::vec4& rgba) { color_ = rgba; }
     // Turns everything drawn afterwards about `pivot` (GUI pixels), clockwise on
     // screen for positive angles, on top of the rotations already made.
@@ -68,6 +71,7 @@ class ImmediateGui {
     glm::mat3 matrix_{1.0f};
     glm::vec4 color_{1.0f};
     int depth_ = 0;
+    const void* owner_ = nullptr;
 };
 
 } // namespace engine::gui
