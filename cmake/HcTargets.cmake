@@ -27,3 +27,10 @@ function(hc_bench name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
   target_compile_definitions(${name} PRIVATE HC_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 endfunction()
+
+# hc_test_gles(NAME): the window tests of a test binary once more, drawn through OpenGL ES 3.0
+# with the same shaders, as the browser build draws (tests/engine/render/SharedTestWindow.hpp).
+function(hc_test_gles name)
+  gtest_discover_tests(${name} TEST_PREFIX "gles." PROPERTIES ENVIRONMENT HC_TEST_GL=es
+                       WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} DISCOVERY_TIMEOUT 60)
+endfunction()

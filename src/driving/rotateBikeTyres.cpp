@@ -1,22 +1,17 @@
 #include "driving/rotateBikeTyres.hpp"
 
+#include "compat/charconv.hpp"
 #include "driving/tyrerotate.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/platform/Log.hpp"
 #include "engine/toolkits/PadVehicle.hpp"
-
-#include <array>
-#include <charconv>
 
 namespace game {
 
 namespace {
 // Seven significant digits, as the game's float log lines have always read ("0", "12.5").
 std::string floatText(float v) {
-    std::array<char, 32> buffer{};
-    const auto end =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), v, std::chars_format::general, 7).ptr;
-    return std::string(buffer.data(), end);
+    return compat::formatGeneral(v, 7);
 }
 } // namespace
 

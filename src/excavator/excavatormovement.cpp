@@ -1,5 +1,6 @@
 #include "excavator/excavatormovement.hpp"
 
+#include "compat/charconv.hpp"
 #include "driving/VehicleController.hpp"
 #include "engine/components/AnimationPlayer.hpp"
 #include "engine/components/Camera.hpp"
@@ -8,8 +9,6 @@
 #include "engine/platform/Log.hpp"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <string>
 
 namespace game {
@@ -22,10 +21,7 @@ constexpr float kPileRise = 0.5f;    // height scale the dumper's pile gains per
 
 // Seven significant digits, as the game's float log lines read ("0.6949995").
 std::string floatText(float v) {
-    std::array<char, 32> buffer{};
-    const auto end =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), v, std::chars_format::general, 7).ptr;
-    return std::string(buffer.data(), end);
+    return compat::formatGeneral(v, 7);
 }
 
 void showSprite(engine::GameObject& o, const engine::Sprite& sprite) {

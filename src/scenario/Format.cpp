@@ -1,7 +1,8 @@
 #include "scenario/Format.hpp"
 
+#include "compat/charconv.hpp"
+
 #include <array>
-#include <charconv>
 #include <cstdio>
 
 namespace scenario {
@@ -38,11 +39,7 @@ std::string formatWords(const std::vector<Word>& words, std::size_t first) {
 }
 
 std::string formatNumber(double value) {
-    // Large enough for the longest fixed form of a double (about 310 digits before the point).
-    std::array<char, 400> buffer{};
-    const auto result =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed);
-    return std::string(buffer.data(), result.ptr);
+    return compat::formatFixed(value);
 }
 
 std::string describeNumber(double value) {

@@ -1,5 +1,7 @@
 #include "scenario/Literals.hpp"
 
+#include "compat/charconv.hpp"
+
 #include <array>
 #include <charconv>
 #include <limits>
@@ -41,8 +43,7 @@ std::optional<double> parseNumber(std::string_view text) {
         if (!allDigits(fraction) || !(whole.empty() || allDigits(whole))) return std::nullopt;
     }
     double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    if (!compat::parseDouble(text, value)) return std::nullopt;
     return negative ? -value : value;
 }
 

@@ -1,6 +1,7 @@
 #include "scenario/StateHash.hpp"
 
-#include <bit>
+#include "compat/bit.hpp"
+
 #include <cstdint>
 #include <cstdio>
 #include <unordered_map>
@@ -17,8 +18,8 @@ class Hasher {
             value_ = (value_ ^ p[i]) * 0x100000001b3ull;
     }
     void u64(std::uint64_t v) { bytes(&v, sizeof v); }
-    void f32(float f) { u64(std::bit_cast<std::uint32_t>(f)); }
-    void f64(double d) { u64(std::bit_cast<std::uint64_t>(d)); }
+    void f32(float f) { u64(compat::bitCast<std::uint32_t>(f)); }
+    void f64(double d) { u64(compat::bitCast<std::uint64_t>(d)); }
     void text(const std::string& s) {
         u64(s.size());
         bytes(s.data(), s.size());

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <coroutine>
+#include "compat/coroutine.hpp"
+
 #include <utility>
 
 namespace engine {
@@ -15,12 +16,12 @@ public:
         WaitClock clock = WaitClock::Game;
         double seconds = 0.0;
         Sequence get_return_object() { return Sequence(Handle::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        compat::suspend_always initial_suspend() noexcept { return {}; }
+        compat::suspend_always final_suspend() noexcept { return {}; }
         void return_void() noexcept {}
         void unhandled_exception() noexcept;
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = compat::coroutine_handle<promise_type>;
 
     Sequence(Sequence&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
     Sequence& operator=(Sequence&&) = delete;

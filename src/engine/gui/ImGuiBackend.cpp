@@ -1,10 +1,13 @@
 #include "engine/gui/ImGuiBackend.hpp"
 
+#include "engine/render/ShaderVersion.hpp"
+
 #include <SDL.h>
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
 #include <imgui.h>
 #include <stdexcept>
+#include <string>
 
 namespace engine::gui {
 
@@ -22,8 +25,8 @@ ImGuiBackend::ImGuiBackend(SDL_Window* window, void* glContext) {
         ImGui::DestroyContext();
         throw std::runtime_error("GUI backend: cannot start ImGui's SDL2 backend");
     }
-    // Same shading language as the renderer; a phone build passes "#version 300 es".
-    if (!ImGui_ImplOpenGL3_Init("#version 330 core")) {
+    // Same shading language as the renderer.
+    if (!ImGui_ImplOpenGL3_Init(std::string(engine::render::shaderVersionLine()).c_str())) {
         ImGui_ImplSDL2_Shutdown();
         ImGui::DestroyContext();
         throw std::runtime_error("GUI backend: cannot start ImGui's OpenGL 3 backend");

@@ -1,5 +1,7 @@
 #include "engine/render/GlProgram.hpp"
 
+#include "engine/render/ShaderVersion.hpp"
+
 #include <stdexcept>
 #include <vector>
 
@@ -20,11 +22,9 @@ std::string infoLog(GLuint object, bool isProgram) {
     return text.data();
 }
 
-constexpr const char* kVersionLine = "#version 330 core\n";
-
 GLuint compile(const std::string& programName, GLenum stage, const std::string& body) {
-    const std::string text =
-        kVersionLine + std::string(stage == GL_FRAGMENT_SHADER ? "precision highp float;\n" : "") + body;
+    const std::string text = std::string(shaderVersionLine()) + "\n" +
+                             (stage == GL_FRAGMENT_SHADER ? "precision highp float;\n" : "") + body;
     const char* source = text.c_str();
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &source, nullptr);

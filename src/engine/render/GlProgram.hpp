@@ -1,13 +1,14 @@
 #pragma once
 
-#include <epoxy/gl.h>
+#include "compat/gl.hpp"
+
 #include <string>
 
 namespace engine::render {
 
 // A linked vertex + fragment shader pair. Sources are written in the subset of
-// GLSL 3.30 that GLSL ES 3.00 also has, so a phone build only swaps the version
-// line that is put in front of them here.
+// GLSL 3.30 that GLSL ES 3.00 also has; the version line for the current context
+// (shaderVersionLine) is put in front of them here.
 class GlProgram {
   public:
     GlProgram(std::string name, const std::string& vertexBody, const std::string& fragmentBody);

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "compat/gl.hpp"
+
 #include <cstdint>
-#include <epoxy/gl.h>
 
 namespace engine::render {
 

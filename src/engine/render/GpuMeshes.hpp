@@ -1,10 +1,10 @@
 #pragma once
 
+#include "compat/gl.hpp"
 #include "engine/render/PrimitiveMeshes.hpp"
 
 #include <array>
 #include <cstdint>
-#include <epoxy/gl.h>
 #include <map>
 #include <vector>
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <epoxy/gl.h>
+#include "compat/gl.hpp"
+
 #include <glm/glm.hpp>
 
 namespace engine::render {

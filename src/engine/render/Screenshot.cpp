@@ -1,7 +1,8 @@
 #include "engine/render/Screenshot.hpp"
 
+#include "compat/gl.hpp"
+
 #include <cstring>
-#include <epoxy/gl.h>
 #include <stb_image_write.h>
 #include <stdexcept>
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "compat/gl.hpp"
 #include "engine/render/ImageView.hpp"
 
-#include <epoxy/gl.h>
 #include <map>
 #include <string>
 #include <vector>

@@ -10,16 +10,29 @@ namespace {
     throw std::runtime_error("window: " + what + ": " + SDL_GetError());
 }
 
+struct ContextKind {
+    int profile;
+    int major;
+    int minor;
+    int flags;
+};
+constexpr ContextKind kCore33{SDL_GL_CONTEXT_PROFILE_CORE, 3, 3, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG};
+constexpr ContextKind kEs30{SDL_GL_CONTEXT_PROFILE_ES, 3, 0, 0};
+
+void askFor(const ContextKind& kind) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, kind.profile);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, kind.major);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, kind.minor);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, kind.flags);
+}
+
 } // namespace
 
 Window::Window(const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("cannot start SDL video");
 
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
+    askFor(options.openGlEs ? kEs30 : kCore33);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
@@ -35,10 +48,15 @@ Window::Window(const WindowOptions& options) {
              " window");
     }
     context_ = SDL_GL_CreateContext(window_);
+    if (context_ == nullptr && !options.openGlEs) {
+        askFor(kEs30);
+        context_ = SDL_GL_CreateContext(window_);
+    }
     if (context_ == nullptr) {
         SDL_DestroyWindow(window_);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        fail("cannot create an OpenGL 3.3 core context");
+        fail(options.openGlEs ? "cannot create an OpenGL ES 3.0 context"
+                              : "cannot create an OpenGL 3.3 core or OpenGL ES 3.0 context");
     }
     SDL_GL_MakeCurrent(window_, context_);
     // Vsync is a wish: some drivers refuse it and the game still runs.

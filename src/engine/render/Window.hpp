@@ -13,10 +13,12 @@ struct WindowOptions {
     bool fullscreen = false;              // start on the whole desktop
     bool hidden = false;                  // never shown (tests, screenshots)
     bool vsync = true;                    // wait for the display's refresh on swap
+    bool openGlEs = false;                // OpenGL ES 3.0 only, as a phone or a browser gives
 };
 
 // The game's one SDL2 window with an OpenGL 3.3 core context made current on the
-// calling thread. Events are polled by the input layer, not here.
+// calling thread, or an OpenGL ES 3.0 one where there is no 3.3 core (a browser's
+// WebGL 2). Events are polled by the input layer, not here.
 class Window {
   public:
     explicit Window(const WindowOptions& options = {});

@@ -4,12 +4,12 @@
 #include "engine/gui/GuiDrawer.hpp"
 
 #include "../render/SharedTestWindow.hpp"
+#include "compat/gl.hpp"
 #include "engine/gui/ImGuiBackend.hpp"
 #include "engine/render/Screenshot.hpp"
 #include "engine/render/TextureCache.hpp"
 
 #include <array>
-#include <epoxy/gl.h>
 #include <functional>
 #include <gtest/gtest.h>
 #include <imgui.h>

@@ -5,6 +5,7 @@
 
 #include "../core/TestEngine.hpp"
 #include "../render/SharedTestWindow.hpp"
+#include "compat/gl.hpp"
 #include "content/GameContent.hpp"
 #include "engine/assets/Catalog.hpp"
 #include "engine/components/ImageWidget.hpp"
@@ -17,7 +18,6 @@
 #include "engine/render/Screenshot.hpp"
 #include "engine/render/TextureCache.hpp"
 
-#include <epoxy/gl.h>
 #include <functional>
 #include <gtest/gtest.h>
 #include <imgui.h>
