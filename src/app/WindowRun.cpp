@@ -69,6 +69,12 @@ struct WindowRun::Parts {
     bool minimised = false;
     bool unfocused = false;
     bool background = false; // a phone sent the app to the background
+    bool done = false;       // closed, quit, or the last of --frames played
+
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point last = Clock::now(); // when the last frame started
+    bool measured = false;                 // the next frame's time can be measured from `last`
+    long frames = 0;                       // frames played
 
     // A run of a set number of frames (a test, a screenshot, a benchmark) plays straight
     // through; only an open-ended play pauses while its window is away.
@@ -130,76 +136,92 @@ void handleWindowEvent(const SDL_WindowEvent& e, bool& minimised, bool& unfocuse
 
 } // namespace
 
-int WindowRun::play(const FrameObserver& observer) {
-    using Clock = std::chrono::steady_clock;
+void WindowRun::handle(const SDL_Event& e) {
+    Parts& p = *parts_;
+    const bool wasSuspended = p.suspended();
+    p.devices.gui().processEvent(e);
+    p.input.handle(e);
+    p.extras.handle(e);
+    if (e.type == SDL_QUIT) p.closed = true;
+    if (e.type == SDL_WINDOWEVENT) handleWindowEvent(e.window, p.minimised, p.unfocused);
+    if (e.type == SDL_APP_WILLENTERBACKGROUND) p.background = true;
+    if (e.type == SDL_APP_DIDENTERFOREGROUND) p.background = false;
+    if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.sym == SDLK_F11 &&
+        !p.devices.window().toggleFullscreen())
+        runtime_.engine().log().write(std::string("Cannot switch full screen: ") + SDL_GetError());
+    if (p.suspended() != wasSuspended) {
+        // Keys and fingers held when the window went away would never come up.
+        if (p.suspended()) {
+            p.input.releaseAll();
+            p.extras.releaseAll();
+            runtime_.controls().releaseAll();
+        }
+        p.presenter.setSuspended(p.suspended());
+    }
+}
+
+bool WindowRun::suspended() const {
+    return parts_->suspended();
+}
+
+bool WindowRun::frame(const FrameObserver& observer) {
     Parts& p = *parts_;
     engine::Engine& engine = runtime_.engine();
     engine::render::Window& window = p.devices.window();
+    if (p.done) return false;
 
-    const auto handle = [&](const SDL_Event& e) {
-        const bool wasSuspended = p.suspended();
-        p.devices.gui().processEvent(e);
-        p.input.handle(e);
-        p.extras.handle(e);
-        if (e.type == SDL_QUIT) p.closed = true;
-        if (e.type == SDL_WINDOWEVENT) handleWindowEvent(e.window, p.minimised, p.unfocused);
-        if (e.type == SDL_APP_WILLENTERBACKGROUND) p.background = true;
-        if (e.type == SDL_APP_DIDENTERFOREGROUND) p.background = false;
-        if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.sym == SDLK_F11 &&
-            !window.toggleFullscreen())
-            engine.log().write(std::string("Cannot switch full screen: ") + SDL_GetError());
-        if (p.suspended() != wasSuspended) {
-            // Keys and fingers held when the window went away would never come up.
-            if (p.suspended()) {
-                p.input.releaseAll();
-                p.extras.releaseAll();
-                runtime_.controls().releaseAll();
-            }
-            p.presenter.setSuspended(p.suspended());
-        }
-    };
-
-    Clock::time_point last = Clock::now();
-    bool measured = false;
-    long frames = 0;
-    while (true) {
-        const glm::ivec2 drawable = window.drawableSize();
-        p.input.setScreen(window.windowSize(), drawable);
-        SDL_Event event;
-        while (SDL_PollEvent(&event))
-            handle(event);
-        if (p.closed || runtime_.quitRequested()) break;
-        if (p.suspended()) {
-            // A suspended phone app runs no frames; neither does a hidden window.
-            if (SDL_WaitEventTimeout(&event, kSuspendedWaitMs)) handle(event);
-            measured = false;
-            continue;
-        }
-        engine.setScreenSize(drawable.x, drawable.y);
-        const Clock::time_point now = Clock::now();
-        const float dt = measured
-                             ? std::min(std::chrono::duration<float>(now - last).count(), kLongestFrameTime)
-                             : kFirstFrameTime;
-        last = now;
-        measured = true;
-
-        engine::InputFrame input = p.input.nextFrame();
-        p.extras.addTo(input);
-        p.presenter.houseAds().handle(engine.services(), input,
-                                      {static_cast<float>(drawable.x), static_cast<float>(drawable.y)});
-        if (observer) observer(dt, input);
-        const bool lastFrame = p.options.frames && frames + 1 >= *p.options.frames;
-        if (lastFrame && !p.options.screenshot.empty()) p.presenter.requestScreenshot(p.options.screenshot);
-        runtime_.runFrame(dt, input);
-        ++frames;
-        if (lastFrame) break;
+    const glm::ivec2 drawable = window.drawableSize();
+    p.input.setScreen(window.windowSize(), drawable);
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+        handle(event);
+    if (p.closed || runtime_.quitRequested()) p.done = true;
+    if (p.done) return false;
+    if (p.suspended()) {
+        // A suspended phone app runs no frames; neither does a hidden window.
+        p.measured = false;
+        return true;
     }
+    engine.setScreenSize(drawable.x, drawable.y);
+    const Parts::Clock::time_point now = Parts::Clock::now();
+    const float dt = p.measured
+                         ? std::min(std::chrono::duration<float>(now - p.last).count(), kLongestFrameTime)
+                         : kFirstFrameTime;
+    p.last = now;
+    p.measured = true;
+
+    engine::InputFrame input = p.input.nextFrame();
+    p.extras.addTo(input);
+    p.presenter.houseAds().handle(engine.services(), input,
+                                  {static_cast<float>(drawable.x), static_cast<float>(drawable.y)});
+    if (observer) observer(dt, input);
+    const bool lastFrame = p.options.frames && p.frames + 1 >= *p.options.frames;
+    if (lastFrame && !p.options.screenshot.empty()) p.presenter.requestScreenshot(p.options.screenshot);
+    runtime_.runFrame(dt, input);
+    ++p.frames;
+    if (lastFrame) p.done = true;
+    return !p.done;
+}
+
+void WindowRun::waitWhileSuspended() {
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, kSuspendedWaitMs)) handle(event);
+}
+
+int WindowRun::finish() const {
+    const Parts& p = *parts_;
     if (!p.options.screenshot.empty() && !p.presenter.screenshotWritten()) {
         std::cerr << "harlow-courier: no screenshot was written to " << p.options.screenshot
                   << " (see the log)\n";
         return 1;
     }
     return 0;
+}
+
+int WindowRun::play(const FrameObserver& observer) {
+    while (frame(observer))
+        if (suspended()) waitWhileSuspended();
+    return finish();
 }
 
 int showScenarios(const std::filesystem::path& dataDir, const std::vector<std::string>& files) {

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+union SDL_Event;
+
 namespace app {
 
 class GameRuntime;
@@ -36,7 +38,19 @@ class WindowRun {
     // straight through.
     int play(const FrameObserver& observer);
 
+    // One turn of play(): takes the window's events and, unless the game is suspended,
+    // plays one frame. False once the run is over; the browser calls it once for each
+    // frame it draws.
+    bool frame(const FrameObserver& observer);
+    bool suspended() const;
+    // The exit status, once frame() has returned false.
+    int finish() const;
+
   private:
+    void handle(const SDL_Event& e);
+    // Sleeps until an event comes or a short while has passed, so a suspended game idles.
+    void waitWhileSuspended();
+
     struct Parts;
     GameRuntime& runtime_;
     std::unique_ptr<Parts> parts_;

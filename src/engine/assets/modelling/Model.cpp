@@ -1,7 +1,8 @@
 #include "engine/assets/modelling/Model.hpp"
 
+#include "compat/bit.hpp"
+
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
@@ -23,8 +24,8 @@ struct PositionHash {
 };
 PositionKey keyOf(glm::vec3 p) {
     // +0.0f folds -0 into 0 so that mirrored seams meet.
-    return {std::bit_cast<std::uint32_t>(p.x + 0.0f), std::bit_cast<std::uint32_t>(p.y + 0.0f),
-            std::bit_cast<std::uint32_t>(p.z + 0.0f)};
+    return {compat::bitCast<std::uint32_t>(p.x + 0.0f), compat::bitCast<std::uint32_t>(p.y + 0.0f),
+            compat::bitCast<std::uint32_t>(p.z + 0.0f)};
 }
 
 // The angle of a triangle at its corner k (0..2), radians.
@@ -81,8 +82,8 @@ std::vector<MeshVertex> shade(const Piece& piece) {
 struct VertexHash {
     std::size_t operator()(const MeshVertex& v) const {
         const PositionKey p = keyOf(v.position);
-        return PositionHash{}(p) ^ std::bit_cast<std::uint32_t>(v.normal.x) * 2654435761u ^
-               std::bit_cast<std::uint32_t>(v.uv.x) * 40503u ^ std::bit_cast<std::uint32_t>(v.uv.y);
+        return PositionHash{}(p) ^ compat::bitCast<std::uint32_t>(v.normal.x) * 2654435761u ^
+               compat::bitCast<std::uint32_t>(v.uv.x) * 40503u ^ compat::bitCast<std::uint32_t>(v.uv.y);
     }
 };
 
