@@ -1,7 +1,6 @@
 #include "scenario/EngineScenarioHost.hpp"
 
 #include "engine/components/Camera.hpp"
-#include "engine/components/ImageWidget.hpp"
 #include "engine/components/UiText.hpp"
 #include "engine/input/KeyNames.hpp"
 #include "engine/physics/CharacterController.hpp"
@@ -9,6 +8,7 @@
 #include "engine/physics/RigidBody.hpp"
 #include "engine/toolkits/VirtualJoystick.hpp"
 #include "scenario/ScenarioValues.hpp"
+#include "scenario/TapPoint.hpp"
 
 namespace scenario {
 
@@ -215,11 +215,7 @@ HostResult<scenario::ScreenPoint> EngineScenarioHost::screenPoint(ObjectId id,
                                                                   std::optional<ObjectId> cameraObject) {
     engine::GameObject* o = object(id);
     if (!o) return error("the object is gone");
-    // On-screen widgets are hit where they are drawn.
-    if (auto* img = o->getComponent<engine::ImageWidget>()) {
-        const engine::Rect r = img->screenRect();
-        return scenario::ScreenPoint{r.x + r.width * 0.5, r.y + r.height * 0.5};
-    }
+    if (const auto widget = widgetCentre(*o)) return scenario::ScreenPoint{widget->x, widget->y};
     engine::Camera* cam = nullptr;
     if (cameraObject) {
         engine::GameObject* c = object(*cameraObject);
@@ -229,8 +225,7 @@ HostResult<scenario::ScreenPoint> EngineScenarioHost::screenPoint(ObjectId id,
         cam = engine::Camera::main(*scene());
         if (!cam) return error("the scene has no enabled camera tagged MainCamera");
     }
-    const engine::Vec3 world = engine::colliderCentre(*o).value_or(o->transform().position());
-    const engine::Vec3 p = cam->worldToScreenPoint(world);
+    const engine::Vec2 p = seenThrough(*cam, *o);
     return scenario::ScreenPoint{p.x, p.y};
 }
 
