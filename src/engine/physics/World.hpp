@@ -120,6 +120,8 @@ class World {
     WheelState wheel(VehicleId vehicle, int wheel) const;
 
     struct Impl;
+    // The Bullet side (bullet/WorldImpl.hpp), for benchmarks that step the same world bare.
+    const Impl& internals() const { return *impl_; }
 
   private:
     std::unique_ptr<Impl> impl_;
