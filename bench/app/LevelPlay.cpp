@@ -8,14 +8,18 @@
 
 namespace app::bench {
 
-LevelPlay::LevelPlay(int scene) {
+LevelPlay::LevelPlay(int scene) : scene_(scene) {
     RuntimeOptions options;
     options.dataDir = HC_SOURCE_DIR;
     options.screenWidth = 1280;
     options.screenHeight = 768;
     runtime_ = std::make_unique<GameRuntime>(options);
-    const engine::Status loaded = runtime_->engine().loadSceneNow(scene);
-    if (!loaded) throw std::runtime_error("scene " + std::to_string(scene) + ": " + loaded.message());
+    restart();
+}
+
+void LevelPlay::restart() {
+    const engine::Status loaded = runtime_->engine().loadSceneNow(scene_);
+    if (!loaded) throw std::runtime_error("scene " + std::to_string(scene_) + ": " + loaded.message());
     frames(30);
     engine::InputFrame start;
     start.keysPressed = {"return"};

@@ -16,6 +16,8 @@ class LevelPlay {
   public:
     // Throws std::runtime_error naming the scene when it does not load.
     explicit LevelPlay(int scene);
+    // Loads the level again and presses its start button, as a retry does.
+    void restart();
 
     void frame(const engine::InputFrame& input = {}) { runtime_->runFrame(kFrameTime, input); }
     void frames(int n) {
@@ -26,6 +28,7 @@ class LevelPlay {
     GameRuntime& runtime() { return *runtime_; }
 
   private:
+    int scene_;
     std::unique_ptr<GameRuntime> runtime_;
 };
 

@@ -30,6 +30,25 @@ public:
 };
 void Waiter::describe(Schema<Waiter>& s) { s.sequence("tick", &Waiter::tick); }
 
+// Sequences that wait their own while, so a few of the many come due in each frame.
+class SpreadWaiter : public Component {
+    HC_COMPONENT(SpreadWaiter)
+public:
+    int ticks = 0;
+    Sequence tick(double seconds) {
+        for (;;) {
+            co_await waitGameSeconds(seconds);
+            ++ticks;
+        }
+    }
+};
+void SpreadWaiter::describe(Schema<SpreadWaiter>&) {}
+
+// s: from half a second up to `spread` seconds more, a frame apart.
+double waitOf(int i, int spread = 10) {
+    return 0.5 + static_cast<double>(i % (spread * 60)) / 60.0;
+}
+
 void frameWith1000UpdatingObjects(benchmark::State& state) {
     testing::TestEngine t;
     t.load([](Scene& s) {
@@ -48,6 +67,48 @@ void frameWith1000WaitingSequences(benchmark::State& state) {
     state.counters["ticks"] = w->ticks;
 }
 BENCHMARK(frameWith1000WaitingSequences)->Unit(benchmark::kMicrosecond);
+
+// Starting N sequences, each one's first wait taken: what a start costs beside those already waiting.
+void startSequences(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto t = std::make_unique<testing::TestEngine>();
+        t->load([](Scene& s) { s.createObject("waiters").attachUnstarted(std::make_unique<SpreadWaiter>()); });
+        auto* w = t->scene().roots().front()->getComponent<SpreadWaiter>();
+        state.ResumeTiming();
+        for (int i = 0; i < count; ++i)
+            w->startSequence(&SpreadWaiter::tick, waitOf(i));
+        state.PauseTiming();
+        t.reset();
+        state.ResumeTiming();
+    }
+    state.SetComplexityN(count);
+}
+BENCHMARK(startSequences)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
+
+// The scheduler's part of a frame with N sequences waiting, spread over S seconds of waits, so about
+// N / (S x 60) come due each frame: the frames of a scene of one object, less the frame with none waiting.
+void frameWithWaitingSequences(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    const int spread = static_cast<int>(state.range(1));
+    testing::TestEngine t;
+    t.load([](Scene& s) { s.createObject("waiters").attachUnstarted(std::make_unique<SpreadWaiter>()); });
+    auto* w = t.scene().roots().front()->getComponent<SpreadWaiter>();
+    for (int i = 0; i < count; ++i)
+        w->startSequence(&SpreadWaiter::tick, waitOf(i, spread));
+    for (int i = 0; i < 60; ++i)
+        t.engine.runFrame(1.0f / 60.0f, {});
+    w->ticks = 0;
+    for (auto _ : state)
+        t.engine.runFrame(1.0f / 60.0f, {});
+    state.counters["resumed_per_frame"] =
+        benchmark::Counter(static_cast<double>(w->ticks), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(frameWithWaitingSequences)
+    ->ArgNames({"waiting", "spread_s"})
+    ->ArgsProduct({{0, 10, 100, 1000, 10000}, {10, 100}})
+    ->Unit(benchmark::kMicrosecond);
 
 void loadA2000ObjectScene(benchmark::State& state) {
     ComponentRegistry registry;

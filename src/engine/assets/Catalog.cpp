@@ -1,5 +1,6 @@
 #include "engine/assets/Catalog.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 #include <tuple>
 
@@ -27,6 +28,7 @@ template <class Entries> std::vector<std::string> names(const Entries& entries) 
     out.reserve(entries.size());
     for (const auto& entry : entries)
         out.push_back(entry.first);
+    std::sort(out.begin(), out.end());
     return out;
 }
 

@@ -6,12 +6,13 @@
 #include "engine/assets/Mesh.hpp"
 #include "engine/assets/Sound.hpp"
 
+#include <atomic>
 #include <functional>
-#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -70,16 +71,26 @@ class Catalog {
       public:
         explicit Entry(std::function<T()> make) : make_(std::move(make)) {}
         const T& get() const {
-            std::call_once(once_, [this] { value_.emplace(make_()); });
+            // Made once; every later look-up (each frame's, for what is drawn) reads one flag.
+            if (!made_.load(std::memory_order_acquire)) {
+                std::call_once(once_, [this] { value_.emplace(make_()); });
+                made_.store(true, std::memory_order_release);
+            }
             return *value_;
         }
 
       private:
         std::function<T()> make_;
         mutable std::once_flag once_;
+        mutable std::atomic<bool> made_{false};
         mutable std::optional<T> value_;
     };
-    template <class T> using Entries = std::map<std::string, Entry<T>, std::less<>>;
+    // Hashed: the frame build looks up every drawn model by name each frame.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+    };
+    template <class T> using Entries = std::unordered_map<std::string, Entry<T>, NameHash, std::equal_to<>>;
 
     Entries<Image> images_;
     Entries<Sound> sounds_;

@@ -92,11 +92,18 @@ void AnimationPlayer::update() {
 
 void AnimationPlayer::apply() {
     const float w = fadeLength_ > 0.0f ? std::min(1.0f, fadeTime_ / fadeLength_) : 1.0f;
-    for (const auto& track : currentClip_->tracks) {
-        Transform* t = bone(track.path);
+    if (trackBonesOf_ != currentClip_) {
+        trackBones_.clear();
+        for (const auto& track : currentClip_->tracks)
+            trackBones_.push_back(bone(track.path));
+        trackBonesOf_ = currentClip_;
+    }
+    for (std::size_t i = 0; i < trackBones_.size(); ++i) {
+        const assets::Track& track = currentClip_->tracks[i];
+        Transform* t = trackBones_[i];
         if (!t) continue;
         Vec3 v = currentClip_->sample(track, time_);
-        const auto from = fadeFrom_.find(t);
+        const auto from = fadeFrom_.empty() ? fadeFrom_.end() : fadeFrom_.find(t);
         switch (track.property) {
         case assets::Property::Position:
             if (from != fadeFrom_.end() && w < 1.0f) v = glm::mix(from->second.position, v, w);

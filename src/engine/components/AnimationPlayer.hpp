@@ -3,6 +3,7 @@
 #include "engine/core/Schema.hpp"
 
 #include <unordered_map>
+#include <vector>
 
 namespace engine::assets {
 struct Clip;
@@ -53,6 +54,9 @@ private:
     };
     std::unordered_map<Transform*, Pose> fadeFrom_;
     std::unordered_map<std::string, Transform*> bones_;
+    // The bone of each track of the clip playing, so a frame looks up no names.
+    std::vector<Transform*> trackBones_;
+    const assets::Clip* trackBonesOf_ = nullptr;
 };
 
 } // namespace engine

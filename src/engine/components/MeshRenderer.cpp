@@ -1,5 +1,6 @@
 #include "engine/components/MeshRenderer.hpp"
 
+#include "engine/assets/Catalog.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/platform/Log.hpp"
 
@@ -20,9 +21,21 @@ const std::pair<const char*, Primitive> kShapes[] = {
 } // namespace
 
 Primitive MeshRenderer::shape() const {
+    if (primitive == shapeOf_) return shape_;
+    shapeOf_ = primitive;
+    shape_ = Primitive::Box;
     for (const auto& [name, shape] : kShapes)
-        if (primitive == name) return shape;
-    return Primitive::Box;
+        if (primitive == name) shape_ = shape;
+    return shape_;
+}
+
+const assets::Mesh* MeshRenderer::modelMesh() const {
+    if (model.name.empty()) return nullptr;
+    if (model.name != modelOf_ || !modelMesh_) {
+        modelOf_ = model.name;
+        modelMesh_ = engine().assets().mesh(model.name);
+    }
+    return modelMesh_;
 }
 
 void MeshRenderer::awake() {

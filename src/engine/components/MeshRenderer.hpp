@@ -2,6 +2,10 @@
 
 #include "engine/core/Schema.hpp"
 
+namespace engine::assets {
+struct Mesh;
+}
+
 namespace engine {
 
 enum class Primitive { Box, Cylinder, Sphere, Capsule, Plane, Cone };
@@ -20,9 +24,17 @@ public:
     bool castShadows = true;            // casts the sun's shadow
 
     Primitive shape() const;
+    // The catalog's model that `model` names (nullptr if none), looked up again only when the name changes.
+    const assets::Mesh* modelMesh() const;
 
 private:
     void awake() override;
+
+    // Each frame draws every mesh: what the names meant when last read, kept with the names read.
+    mutable std::string shapeOf_;
+    mutable Primitive shape_ = Primitive::Box;
+    mutable std::string modelOf_;
+    mutable const assets::Mesh* modelMesh_ = nullptr;
 };
 
 } // namespace engine

@@ -3,17 +3,27 @@
 #include "engine/core/Transform.hpp"
 
 #include <algorithm>
+#include <functional>
 
 namespace engine {
 
 void DrawnPoses::set(const Transform& transform, const Mat4& world) {
     entries_.push_back({&transform, transform.changeStamp(), world});
+    sorted_ = false;
 }
 
 const Mat4* DrawnPoses::find(const Transform& transform) const {
-    const auto it = std::find_if(entries_.begin(), entries_.end(),
-                                 [&](const Entry& e) { return e.transform == &transform; });
-    return it != entries_.end() && it->stamp == transform.changeStamp() ? &it->world : nullptr;
+    // The frame build asks for every object of the scene: sorted once, each question is a search.
+    if (!sorted_) {
+        std::stable_sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
+            return std::less<const Transform*>()(a.transform, b.transform);
+        });
+        sorted_ = true;
+    }
+    const auto it = std::lower_bound(entries_.begin(), entries_.end(), &transform,
+                                     [](const Entry& e, const Transform* t) { return std::less<const Transform*>()(e.transform, t); });
+    return it != entries_.end() && it->transform == &transform && it->stamp == transform.changeStamp() ? &it->world
+                                                                                                       : nullptr;
 }
 
 Mat4 drawnWorldMatrix(const DrawnPoses& poses, const Transform& transform) {

@@ -15,7 +15,10 @@ class Transform;
 // that moves the object this frame is drawn where it put it.
 class DrawnPoses {
 public:
-    void clear() { entries_.clear(); }
+    void clear() {
+        entries_.clear();
+        sorted_ = true;
+    }
     // `world` is the object's drawn world matrix, scale included.
     void set(const Transform& transform, const Mat4& world);
     // The object's own entry, or null when it is drawn where its transform stands.
@@ -28,7 +31,8 @@ private:
         std::uint64_t stamp; // the transform's change stamp when the entry was made
         Mat4 world;
     };
-    std::vector<Entry> entries_; // few: the moving bodies that are drawn between steps
+    mutable std::vector<Entry> entries_; // the moving bodies that are drawn between steps, sorted on demand
+    mutable bool sorted_ = true;
 };
 
 // Where the object is drawn: its own entry, or its nearest entered ancestor's carrying it along.

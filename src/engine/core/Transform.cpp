@@ -13,6 +13,7 @@ void Transform::setParent(Transform* parent, bool keepWorldPose) {
     const Quat worldRot = rotation();
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
+    forgetWorld();
     if (parent_) parent_->children_.push_back(this);
     if (keepWorldPose) setPositionAndRotation(worldPos, worldRot);
     owner_.hierarchyChanged();
@@ -44,8 +45,12 @@ std::size_t Transform::siblingIndex() const {
     return static_cast<std::size_t>(std::find(sib.begin(), sib.end(), this) - sib.begin());
 }
 
-Mat4 Transform::localToWorldMatrix() const {
-    return parent_ ? parent_->localToWorldMatrix() * localMatrix() : localMatrix();
+const Mat4& Transform::localToWorldMatrix() const {
+    if (!worldKnown_) {
+        world_ = parent_ ? parent_->localToWorldMatrix() * localMatrix() : localMatrix();
+        worldKnown_ = true;
+    }
+    return world_;
 }
 
 Vec3 Transform::position() const {

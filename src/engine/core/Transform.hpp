@@ -55,7 +55,9 @@ public:
         m *= glm::mat4_cast(rotation_);
         return glm::scale(m, scale_);
     }
-    Mat4 localToWorldMatrix() const;
+    // Kept from the last call until this transform or an ancestor is written, so each frame composes
+    // a matrix only for what moved.
+    const Mat4& localToWorldMatrix() const;
     Vec3 transformPoint(const Vec3& p) const;
     Vec3 transformDirection(const Vec3& d) const { return rotation() * d; }
     Vec3 inverseTransformPoint(const Vec3& p) const;
@@ -75,7 +77,17 @@ public:
     std::uint64_t changeStamp() const { return stamp_; }
 
 private:
-    void touch() { ++stamp_; }
+    void touch() {
+        ++stamp_;
+        forgetWorld();
+    }
+    // A forgotten matrix has every descendant's forgotten too, so the walk stops at the first one.
+    void forgetWorld() {
+        if (!worldKnown_) return;
+        worldKnown_ = false;
+        for (Transform* child : children_)
+            child->forgetWorld();
+    }
     friend class GameObject;
     friend class Scene;
 
@@ -86,6 +98,8 @@ private:
     Quat rotation_{1.0f, 0.0f, 0.0f, 0.0f};
     Vec3 scale_{1.0f};
     std::uint64_t stamp_ = 0;
+    mutable Mat4 world_{1.0f};
+    mutable bool worldKnown_ = false;
 };
 
 } // namespace engine

@@ -87,48 +87,55 @@ class Collector {
         });
     }
 
-    // `followed` has bit i set inside the subtree of sight line i's target.
-    void visit(const GameObject& object, const glm::mat4& parentWorld, std::uint32_t followed) {
+    // `followed` has bit i set inside the subtree of sight line i's target. Below an object drawn
+    // where physics shows it, matrices are composed from its drawn pose; elsewhere the transforms'
+    // own kept matrices are the same product.
+    void visit(const GameObject& object, const glm::mat4& parentWorld, bool underDrawn, std::uint32_t followed) {
         if (!object.activeSelf()) return;
-        const glm::mat4* drawn = poses_.empty() ? nullptr : poses_.find(object.transform());
-        const glm::mat4 world = drawn ? *drawn : parentWorld * object.transform().localMatrix();
+        const Transform& transform = object.transform();
+        const glm::mat4* drawn = poses_.empty() ? nullptr : poses_.find(transform);
+        underDrawn = underDrawn || drawn;
+        const glm::mat4 world = drawn        ? *drawn
+                                : underDrawn ? parentWorld * transform.localMatrix()
+                                             : transform.localToWorldMatrix();
         for (std::size_t i = 0; i < sightCount_; ++i)
             if (sights_[i].target == &object) followed |= 1u << i;
         for (const auto& component : object.components())
             if (component->enabled()) add(*component, object, world, followed);
-        for (const Transform* child : object.transform().children())
-            visit(child->gameObject(), world, followed);
+        for (const Transform* child : transform.children())
+            visit(child->gameObject(), world, underDrawn, followed);
     }
 
   private:
     bool onASightLine(const MeshDraw& draw, std::uint32_t followed) const {
+        SightTest test(draw);
         for (std::size_t i = 0; i < sightCount_; ++i)
-            if ((followed >> i & 1u) == 0 && standsOnLine(draw, sights_[i].from, sights_[i].to)) return true;
+            if ((followed >> i & 1u) == 0 && test.standsOnLine(sights_[i].from, sights_[i].to)) return true;
         return false;
     }
 
     void add(const Component& c, const GameObject& object, const glm::mat4& world, std::uint32_t followed) {
-        const ComponentType& type = c.type();
-        if (&type == &componentType<MeshRenderer>()) {
+        const ComponentType* type = &c.type();
+        if (type == meshType_) {
             const auto& mesh = static_cast<const MeshRenderer&>(c);
             MeshDraw draw{lookUp(kPrimitives, mesh.shape()), world, mesh.color, object.layer(), mesh.castShadows};
-            if (!mesh.model.empty()) draw.mesh = catalog_.mesh(mesh.model.name);
+            if (!mesh.model.empty()) draw.mesh = mesh.modelMesh();
             if (!mesh.material.empty()) draw.material = catalog_.materials().indexOf(mesh.material.name);
             draw.faded = sightCount_ > 0 && onASightLine(draw, followed);
             frame_.meshes.push_back(draw);
-        } else if (&type == &componentType<ParticleEmitter>()) {
+        } else if (type == &componentType<ParticleEmitter>()) {
             addParticles(static_cast<const ParticleEmitter&>(c), object);
-        } else if (&type == &componentType<ContactShadow>()) {
+        } else if (type == &componentType<ContactShadow>()) {
             addContactShadow(static_cast<const ContactShadow&>(c), object, world);
-        } else if (&type == &componentType<SpriteRenderer>()) {
+        } else if (type == &componentType<SpriteRenderer>()) {
             const auto& sprite = static_cast<const SpriteRenderer&>(c);
             if (sprite.sprite.empty()) return;
             const glm::vec3 size(sprite.size * imageAspect(catalog_, sprite.sprite), sprite.size, 1.0f);
             frame_.sprites.push_back(
                 {sprite.sprite.name, glm::scale(world, size), sprite.color, object.layer()});
-        } else if (&type == &componentType<engine::TextLabel>()) {
+        } else if (type == &componentType<engine::TextLabel>()) {
             addLabel(static_cast<const engine::TextLabel&>(c), object, world);
-        } else if (&type == &componentType<engine::Camera>()) {
+        } else if (type == &componentType<engine::Camera>()) {
             frame_.cameras.push_back(cameraView(static_cast<const engine::Camera&>(c), world));
         }
     }
@@ -186,6 +193,7 @@ class Collector {
 
     const DrawnPoses& poses_;
     FrameScene& frame_;
+    const ComponentType* meshType_ = &componentType<MeshRenderer>(); // most components drawn are meshes
     const assets::Catalog& catalog_;
     std::array<SightLine, 8> sights_; // of the cameras drawing this frame; no more than bits in `followed`
     std::size_t sightCount_ = 0;
@@ -221,7 +229,7 @@ void buildFrame(Scene& scene, FrameScene& frame) {
     frame.materials = &scene.engine().assets().materials();
     Collector collector(scene, frame);
     for (const GameObject* root : scene.roots())
-        collector.visit(*root, glm::mat4(1.0f), 0u);
+        collector.visit(*root, glm::mat4(1.0f), false, 0u);
 }
 
 } // namespace engine::render

@@ -57,22 +57,38 @@ bool segmentMeetsSphere(glm::vec3 a, glm::vec3 b, glm::vec3 centre, float radius
 
 } // namespace
 
-bool standsOnLine(const MeshDraw& draw, glm::vec3 from, glm::vec3 to) {
-    // Most of the scene is nowhere near the line: a sphere round its box settles it cheaply.
+SightTest::SightTest(const MeshDraw& draw) : draw_(draw) {
     const Box box = localBox(draw);
-    const glm::vec3 half = (box.max - box.min) * 0.5f;
-    const glm::vec3 centre(draw.model * glm::vec4((box.min + box.max) * 0.5f, 1.0f));
-    const float reach = glm::length(glm::vec3(draw.model[0])) * half.x +
-                        glm::length(glm::vec3(draw.model[1])) * half.y +
-                        glm::length(glm::vec3(draw.model[2])) * half.z;
-    if (!segmentMeetsSphere(from, to, centre, reach)) return false;
-    if (std::abs(glm::determinant(glm::mat3(draw.model))) < 1e-12f) return false; // flattened to nothing
-    const glm::mat4 toLocal = glm::inverse(draw.model);
-    const glm::vec3 a(toLocal * glm::vec4(from, 1.0f));
-    const glm::vec3 b(toLocal * glm::vec4(to, 1.0f));
-    if (!draw.mesh && draw.primitive == Primitive::Sphere)
-        return segmentMeetsSphere(a, b, glm::vec3(0.0f), 0.5f);
-    return segmentMeetsBox(a, b, box);
+    half_ = (box.max - box.min) * 0.5f;
+    centre_ = glm::vec3(draw.model * glm::vec4((box.min + box.max) * 0.5f, 1.0f));
+    // (a + b + c)^2 <= 3 (a^2 + b^2 + c^2): the square of a radius no smaller than the sphere's, with no roots.
+    const auto squared = [&](int axis) {
+        const glm::vec3 column(draw.model[axis]);
+        return glm::dot(column, column) * half_[axis] * half_[axis];
+    };
+    roughReach2_ = 3.0f * (squared(0) + squared(1) + squared(2));
+}
+
+bool SightTest::standsOnLine(glm::vec3 from, glm::vec3 to) {
+    // Most of the scene is nowhere near a line: far from the box round the line, nothing more to ask.
+    const glm::vec3 outside = glm::max(glm::min(from, to) - centre_, glm::vec3(0.0f)) +
+                              glm::max(centre_ - glm::max(from, to), glm::vec3(0.0f));
+    if (glm::dot(outside, outside) > roughReach2_) return false;
+    // Then a sphere round its box settles most of the rest cheaply.
+    const float reach = glm::length(glm::vec3(draw_.model[0])) * half_.x +
+                        glm::length(glm::vec3(draw_.model[1])) * half_.y +
+                        glm::length(glm::vec3(draw_.model[2])) * half_.z;
+    if (!segmentMeetsSphere(from, to, centre_, reach)) return false;
+    if (!inverted_) {
+        flat_ = std::abs(glm::determinant(glm::mat3(draw_.model))) < 1e-12f; // flattened to nothing
+        if (!flat_) toLocal_ = glm::inverse(draw_.model);
+        inverted_ = true;
+    }
+    if (flat_) return false;
+    const glm::vec3 a(toLocal_ * glm::vec4(from, 1.0f));
+    const glm::vec3 b(toLocal_ * glm::vec4(to, 1.0f));
+    if (!draw_.mesh && draw_.primitive == Primitive::Sphere) return segmentMeetsSphere(a, b, glm::vec3(0.0f), 0.5f);
+    return segmentMeetsBox(a, b, localBox(draw_));
 }
 
 } // namespace engine::render
