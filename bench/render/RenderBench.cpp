@@ -22,8 +22,9 @@ void BM_TownFrame(benchmark::State& state) {
         return;
     }
     Window window({"render benchmark", {1280, 768}, false, false, false});
-    TextureCache textures([](std::string_view) -> const ImageView* { return nullptr; });
-    GlRenderer renderer(textures);
+    const ImageLookup noImages = [](std::string_view) -> const ImageView* { return nullptr; };
+    TextureCache textures(noImages);
+    GlRenderer renderer(textures, noImages);
     FrameScene scene = buildTownScene();
     state.counters["primitives"] = static_cast<double>(scene.meshes.size());
 
