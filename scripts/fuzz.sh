@@ -5,12 +5,15 @@
 # Up to JOBS targets run at once (default: the number of cores), so on two cores the five targets
 # take three rounds of SECONDS. Fails, naming the target and the input that broke it, on a crash, a
 # hang (10 s per input), a sanitizer report or more than 2 GB of memory. Found inputs stay in
-# BUILD/corpus/, broken ones in BUILD/artifacts/.
+# BUILD/corpus/, broken ones in BUILD/artifacts/. Names after SECONDS pick targets (to rerun one
+# after a fix). The scene target reads the tree's scenes and prefabs while it runs: leave them
+# unchanged until it ends, or it sees data its build does not know.
 #
-#   [FUZZ_JOBS=N] [FUZZ_BUILD=DIR] scripts/fuzz.sh [SECONDS]     (DIR defaults to build/fuzz)
+#   [FUZZ_JOBS=N] [FUZZ_BUILD=DIR] scripts/fuzz.sh [SECONDS [TARGET...]]   (DIR: build/fuzz)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
+shift || true
 build="${FUZZ_BUILD:-build/fuzz}"
 jobs="${FUZZ_JOBS:-$(nproc)}"
 
@@ -22,6 +25,18 @@ targets=(
   "build_settings    settings.dict  config"
   "player_settings   settings.dict  fuzz/seeds/player_settings"
 )
+if [ "$#" -gt 0 ]; then
+  picked=()
+  for want in "$@"; do
+    found=""
+    for row in "${targets[@]}"; do
+      read -r name _ <<<"$row"
+      if [ "$name" = "$want" ]; then picked+=("$row") && found=1; fi
+    done
+    if [ -z "$found" ]; then echo "fuzz: no target named $want" >&2 && exit 2; fi
+  done
+  targets=("${picked[@]}")
+fi
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
   -DCMAKE_CXX_COMPILER=clang++ -DHC_FUZZ=ON -DHC_TESTS=OFF -DHC_WINDOW=OFF >/dev/null
