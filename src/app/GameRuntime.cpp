@@ -61,6 +61,8 @@ bool GameRuntime::assetExists(engine::FieldKind kind, const std::string& name) c
         return catalog.hasSound(name);
     case engine::FieldKind::Model:
         return catalog.hasMesh(name);
+    case engine::FieldKind::Scenery:
+        return catalog.hasScenery(name);
     case engine::FieldKind::Material:
         return catalog.materials().has(name);
     default:

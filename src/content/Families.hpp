@@ -14,6 +14,7 @@ void addPadImages(Makers<Image>& out);
 void addIconImages(Makers<Image>& out);
 void addWidgetImages(Makers<Image>& out);
 void addAdvertImages(Makers<Image>& out);
+void addSceneryImages(Makers<Image>& out);
 
 void addEffectSounds(Makers<Sound>& out);
 void addMusic(Makers<Sound>& out);
@@ -31,5 +32,8 @@ void addExcavatorMeshes(Makers<Mesh>& out);
 void addTruckMeshes(Makers<Mesh>& out);
 void addPlaneMeshes(Makers<Mesh>& out);
 void addPropMeshes(Makers<Mesh>& out);
+
+// Land out to the horizon, made from the parameters a scene gives.
+void addSceneryGenerators(Catalog& catalog);
 
 } // namespace content

@@ -14,6 +14,7 @@ void addGameContent(Catalog& catalog) {
     catalog.add(addGroundSurfaces);
     catalog.add(addBuildingSurfaces);
     catalog.add(addSignSurfaces);
+    catalog.add(addSceneryImages);
 
     catalog.add(addEffectSounds);
     catalog.add(addMusic);
@@ -31,6 +32,8 @@ void addGameContent(Catalog& catalog) {
     catalog.add(addTruckMeshes);
     catalog.add(addPlaneMeshes);
     catalog.add(addPropMeshes);
+
+    addSceneryGenerators(catalog);
 }
 
 } // namespace content

@@ -47,6 +47,7 @@ std::optional<scenario::FieldKind> toScenario(engine::FieldKind kind) {
     case K::Texture:
     case K::Model:
     case K::Material:
+    case K::Scenery:
         return scenario::FieldKind::Text;
     case K::Vec3:
         return scenario::FieldKind::Vector3;

@@ -47,6 +47,21 @@ void Catalog::add(Makers<Mesh> makers) {
     fill(meshes_, std::move(makers), "mesh");
 }
 
+void Catalog::addScenery(std::string name, SceneryGenerator generator) {
+    if (!sceneryGenerators_.emplace(name, std::move(generator)).second)
+        throw std::logic_error("two scenery generators of the asset catalog are named '" + name + "'");
+}
+
+const std::vector<SceneryTile>* Catalog::scenery(std::string_view name, const SceneryRequest& request) const {
+    const auto generator = sceneryGenerators_.find(name);
+    if (generator == sceneryGenerators_.end()) return nullptr;
+    std::lock_guard lock(sceneryLock_);
+    auto key = std::make_pair(std::string(name), request);
+    auto made = scenery_.find(key);
+    if (made == scenery_.end()) made = scenery_.emplace(std::move(key), generator->second(request)).first;
+    return &made->second;
+}
+
 const Image* Catalog::image(std::string_view name) const {
     return find<Image>(images_, name);
 }

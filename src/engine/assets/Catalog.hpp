@@ -4,6 +4,7 @@
 #include "engine/assets/Image.hpp"
 #include "engine/assets/Material.hpp"
 #include "engine/assets/Mesh.hpp"
+#include "engine/assets/Scenery.hpp"
 #include "engine/assets/Sound.hpp"
 
 #include <atomic>
@@ -61,6 +62,14 @@ class Catalog {
     std::vector<std::string> clipNames() const;  // sorted
     std::vector<std::string> meshNames() const;  // sorted
 
+    // Generators of scenery, named by scenes with their parameters. Throws std::logic_error naming a
+    // generator whose name is taken.
+    void addScenery(std::string name, SceneryGenerator generator);
+    bool hasScenery(std::string_view name) const { return sceneryGenerators_.find(name) != sceneryGenerators_.end(); }
+    // The land `name` makes for `request`, built the first time it is asked for and kept for the run,
+    // so every later load of the scene finds it ready; nullptr for an unknown generator.
+    const std::vector<SceneryTile>* scenery(std::string_view name, const SceneryRequest& request) const;
+
     // The scenes' materials, which models' parts and mesh renderers name. Set at start-up
     // from the scene data, before the first lookup; empty until then.
     void setMaterials(MaterialTable materials) { materials_ = std::move(materials); }
@@ -97,6 +106,9 @@ class Catalog {
     Entries<Clip> clips_;
     Entries<Mesh> meshes_;
     MaterialTable materials_;
+    std::map<std::string, SceneryGenerator, std::less<>> sceneryGenerators_;
+    mutable std::mutex sceneryLock_;
+    mutable std::map<std::pair<std::string, SceneryRequest>, std::vector<SceneryTile>, std::less<>> scenery_;
 };
 
 } // namespace engine::assets

@@ -7,6 +7,7 @@
 #include "engine/components/ImageWidget.hpp"
 #include "engine/components/MeshRenderer.hpp"
 #include "engine/components/ParticleEmitter.hpp"
+#include "engine/components/Scenery.hpp"
 #include "engine/components/SpriteRenderer.hpp"
 #include "engine/components/TextLabel.hpp"
 #include "engine/components/UiButton.hpp"
@@ -27,6 +28,7 @@ void registerEngineComponents(ComponentRegistry& r) {
     r.add<UiButton>();
     r.add<ContactShadow>();
     r.add<ParticleEmitter>();
+    r.add<Scenery>();
 }
 
 } // namespace engine

@@ -27,7 +27,7 @@ const char* fieldKindName(FieldKind kind) {
     static const char* const names[] = {"boolean", "whole number", "number", "text", "3-vector", "four numbers",
                                         "object reference", "component reference", "object list",
                                         "whole-number list", "number list", "text list", "sprite",
-                                        "audio clip", "texture", "bindings", "model", "material"};
+                                        "audio clip", "texture", "bindings", "model", "material", "scenery"};
     return names[static_cast<int>(kind)];
 }
 

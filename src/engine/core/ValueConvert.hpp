@@ -25,7 +25,7 @@ public:
 
 enum class FieldKind {
     Bool, Int, Float, Text, Vec3, Vec4, Object, ComponentRef, ObjectList, IntList, FloatList, TextList,
-    Sprite, AudioClip, Texture, Bindings, Model, Material
+    Sprite, AudioClip, Texture, Bindings, Model, Material, Scenery
 };
 const char* fieldKindName(FieldKind kind);
 
@@ -156,6 +156,7 @@ template <> struct ValueTraits<AudioClip> : AssetTraits<AudioClipTag, FieldKind:
 template <> struct ValueTraits<Texture> : AssetTraits<TextureTag, FieldKind::Texture> {};
 template <> struct ValueTraits<ModelName> : AssetTraits<ModelTag, FieldKind::Model> {};
 template <> struct ValueTraits<MaterialName> : AssetTraits<MaterialTag, FieldKind::Material> {};
+template <> struct ValueTraits<SceneryName> : AssetTraits<SceneryTag, FieldKind::Scenery> {};
 
 template <class T> using ParamType = std::remove_cvref_t<T>;
 

@@ -58,6 +58,8 @@ struct MeshDraw {
     bool faded = false;                      // stands between a following camera and its target: see-through
     std::uint16_t material = 0;              // the primitive's entry of FrameScene::materials; 0 plain
     const assets::Mesh* mesh = nullptr;      // a model made by code instead of the primitive
+    const assets::Mesh* distant = nullptr;   // drawn instead of `mesh` farther than `distantBeyond` from a camera
+    float distantBeyond = 0.0f;              // metres from the camera to the mesh's centre
 };
 
 // A soft dark patch on the ground under a vehicle, person or animal: the light the

@@ -184,6 +184,11 @@ void MeshPass::prepare(const CameraPass& pass) {
     for (const MeshDraw& draw : pass.scene->meshes) {
         if (!pass.sees(draw.layer)) continue;
         const GpuModel* model = draw.mesh ? &meshes_.model(*draw.mesh, pass.scene->materials) : nullptr;
+        if (model && draw.distant) {
+            const glm::vec3 at(draw.model * glm::vec4(model->centre, 1.0f));
+            if (glm::distance(at, pass.camera->position) > draw.distantBeyond)
+                model = &meshes_.model(*draw.distant, pass.scene->materials);
+        }
         const GpuMesh& full = meshes_.primitive(draw.primitive, MeshDetail::Full);
         const float radius = (model ? model->boundRadius : full.boundRadius) * largestScale(draw.model);
         const glm::vec3 centre(draw.model * glm::vec4(model ? model->centre : glm::vec3(0.0f), 1.0f));

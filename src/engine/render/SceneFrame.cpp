@@ -5,6 +5,7 @@
 #include "engine/components/ContactShadow.hpp"
 #include "engine/components/MeshRenderer.hpp"
 #include "engine/components/ParticleEmitter.hpp"
+#include "engine/components/Scenery.hpp"
 #include "engine/components/SpriteRenderer.hpp"
 #include "engine/components/TextLabel.hpp"
 #include "engine/core/Engine.hpp"
@@ -87,6 +88,9 @@ class Collector {
         });
     }
 
+    // Start and end of the haze the scene's scenery asks for (metres); end 0 when none does.
+    glm::vec2 haze() const { return haze_; }
+
     // `followed` has bit i set inside the subtree of sight line i's target. Below an object drawn
     // where physics shows it, matrices are composed from its drawn pose; elsewhere the transforms'
     // own kept matrices are the same product.
@@ -125,6 +129,8 @@ class Collector {
             frame_.meshes.push_back(draw);
         } else if (type == &componentType<ParticleEmitter>()) {
             addParticles(static_cast<const ParticleEmitter&>(c), object);
+        } else if (type == &componentType<Scenery>()) {
+            addScenery(static_cast<const Scenery&>(c), object, world);
         } else if (type == &componentType<ContactShadow>()) {
             addContactShadow(static_cast<const ContactShadow&>(c), object, world);
         } else if (type == &componentType<SpriteRenderer>()) {
@@ -147,6 +153,19 @@ class Collector {
                                         glm::mix(emitter.sizeStart, emitter.sizeEnd, t), emitter.spark,
                                         object.layer()});
         }
+    }
+
+    // Each tile is a draw of its own, so the cameras cull the land tile by tile. Scenery stands
+    // still and far: it is never faded and casts no shadow.
+    void addScenery(const Scenery& scenery, const GameObject& object, const glm::mat4& world) {
+        for (const assets::SceneryTile& tile : scenery.tiles()) {
+            MeshDraw draw{Primitive::Box, world, glm::vec4(1.0f), object.layer(), false};
+            draw.mesh = &tile.near;
+            draw.distant = &tile.far;
+            draw.distantBeyond = tile.farBeyond;
+            frame_.meshes.push_back(draw);
+        }
+        if (scenery.hazeEnd > 0.0f) haze_ = glm::vec2(scenery.hazeStart, scenery.hazeEnd);
     }
 
     // Level under the object and turned with its heading only, so a leaning body
@@ -197,7 +216,12 @@ class Collector {
     const assets::Catalog& catalog_;
     std::array<SightLine, 8> sights_; // of the cameras drawing this frame; no more than bits in `followed`
     std::size_t sightCount_ = 0;
+    glm::vec2 haze_{0.0f}; // start and end the scenery asks of the haze, metres; none asked: 0
 };
+
+// A clear afternoon's haze distances at ground level, metres.
+constexpr float kDaylightHazeStart = 70.0f;
+constexpr float kDaylightHazeEnd = 240.0f;
 
 } // namespace
 
@@ -215,8 +239,8 @@ void applyDaylight(FrameScene& frame) {
     frame.sky.ground = {0.62f, 0.68f, 0.58f};
     frame.fog.enabled = true;
     frame.fog.color = {0.78f, 0.84f, 0.88f};
-    frame.fog.start = 70.0f;
-    frame.fog.end = 240.0f;
+    frame.fog.start = kDaylightHazeStart;
+    frame.fog.end = kDaylightHazeEnd;
 }
 
 void buildFrame(Scene& scene, FrameScene& frame) {
@@ -230,6 +254,9 @@ void buildFrame(Scene& scene, FrameScene& frame) {
     Collector collector(scene, frame);
     for (const GameObject* root : scene.roots())
         collector.visit(*root, glm::mat4(1.0f), false, 0u);
+    const glm::vec2 haze = collector.haze();
+    frame.fog.start = haze.y > 0.0f ? haze.x : kDaylightHazeStart;
+    frame.fog.end = haze.y > 0.0f ? haze.y : kDaylightHazeEnd;
 }
 
 } // namespace engine::render

@@ -51,6 +51,7 @@ Value jsonToValue(const nlohmann::json& j, FieldKind kind) {
     case FieldKind::Texture:
     case FieldKind::Model:
     case FieldKind::Material:
+    case FieldKind::Scenery:
         if (!j.is_string()) throw BindError("expected a text, got " + j.dump());
         return j.get<std::string>();
     case FieldKind::Vec3:
