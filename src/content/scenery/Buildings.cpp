@@ -26,8 +26,8 @@ void walls(MeshWriter& out, const Frame& f, float hw, float hd, float y0, float 
         const auto& a = corners[i];
         const auto& b = corners[(i + 1) % 4];
         const glm::vec3 outward = f.x * (a[0] + b[0]) + f.z * (a[1] + b[1]);
-        out.face(f.at(a[0], y0, a[1]), f.at(b[0], y0, b[1]), f.at(b[0], y1, b[1]), f.at(a[0], y1, a[1]), outward,
-                 shade, 0.7f, 1.0f);
+        out.face(f.at(a[0], y0, a[1]), f.at(b[0], y0, b[1]), f.at(b[0], y1, b[1]), f.at(a[0], y1, a[1]),
+                 outward, shade, 0.7f, 1.0f);
     }
 }
 
@@ -53,26 +53,27 @@ void gableHouse(MeshWriter& out, glm::vec3 base, float yaw, glm::vec3 size, Shad
     const float o = 0.4f;
     for (const float s : {-1.0f, 1.0f})
         out.face(f.at(-hw - o, eave - 0.3f, s * (hd + o)), f.at(hw + o, eave - 0.3f, s * (hd + o)),
-                 f.at(hw + o, ridge, 0), f.at(-hw - o, ridge, 0), f.z * s + glm::vec3(0, 1, 0), roof, 0.85f, 1.0f);
+                 f.at(hw + o, ridge, 0), f.at(-hw - o, ridge, 0), f.z * s + glm::vec3(0, 1, 0), roof, 0.85f,
+                 1.0f);
 }
 
 void block(MeshWriter& out, glm::vec3 base, float yaw, glm::vec3 size, Shade wallShade, bool windows) {
     const Frame f = frameOf(base, yaw);
     const float hw = size.x * 0.5f, hd = size.z * 0.5f;
     walls(out, f, hw, hd, 0.0f, size.y, wallShade);
-    out.face(f.at(-hw, size.y, -hd), f.at(hw, size.y, -hd), f.at(hw, size.y, hd), f.at(-hw, size.y, hd), {0, 1, 0},
-             Shade::RoofFlat);
+    out.face(f.at(-hw, size.y, -hd), f.at(hw, size.y, -hd), f.at(hw, size.y, hd), f.at(-hw, size.y, hd),
+             {0, 1, 0}, Shade::RoofFlat);
     if (!windows) return;
     // A band of glass along each storey, a hand's breadth proud of the wall.
     const float inset = 0.8f, proud = 0.08f;
     for (float y = 1.0f; y + 1.6f < size.y; y += kFloor)
         for (const float s : {-1.0f, 1.0f}) {
             out.face(f.at(-hw + inset, y, s * (hd + proud)), f.at(hw - inset, y, s * (hd + proud)),
-                     f.at(hw - inset, y + 1.5f, s * (hd + proud)), f.at(-hw + inset, y + 1.5f, s * (hd + proud)),
-                     f.z * s, Shade::Window);
+                     f.at(hw - inset, y + 1.5f, s * (hd + proud)),
+                     f.at(-hw + inset, y + 1.5f, s * (hd + proud)), f.z * s, Shade::Window);
             out.face(f.at(s * (hw + proud), y, -hd + inset), f.at(s * (hw + proud), y, hd - inset),
-                     f.at(s * (hw + proud), y + 1.5f, hd - inset), f.at(s * (hw + proud), y + 1.5f, -hd + inset),
-                     f.x * s, Shade::Window);
+                     f.at(s * (hw + proud), y + 1.5f, hd - inset),
+                     f.at(s * (hw + proud), y + 1.5f, -hd + inset), f.x * s, Shade::Window);
         }
 }
 

@@ -17,9 +17,9 @@ using engine::assets::SceneryTile;
 using glm::vec2;
 using glm::vec3;
 
-constexpr float kTile = 960.0f;      // metres a side of one tile: a whole number of cells of both details
-constexpr float kCell = 40.0f;       // metres a side of a ground cell close up
-constexpr float kFarCell = 160.0f;   // and far away
+constexpr float kTile = 960.0f;    // metres a side of one tile: a whole number of cells of both details
+constexpr float kCell = 40.0f;     // metres a side of a ground cell close up
+constexpr float kFarCell = 160.0f; // and far away
 constexpr float kFarBeyond = 1300.0f;
 constexpr float kVillageSpan = 1600.0f; // metres between the places a village may stand
 constexpr float kRoadWidth = 7.0f;
@@ -42,7 +42,8 @@ std::vector<Village> villagesOf(const Land& land) {
             const vec2 centre(kVillageSpan * (static_cast<float>(i) + 0.2f + 0.6f * hash01(seed + 1, i, j)),
                               kVillageSpan * (static_cast<float>(j) + 0.2f + 0.6f * hash01(seed + 2, i, j)));
             const bool town = hash01(seed + 3, i, j) < 0.3f;
-            const float radius = town ? 200.0f + 80.0f * hash01(seed + 4, i, j) : 70.0f + 70.0f * hash01(seed + 4, i, j);
+            const float radius =
+                town ? 200.0f + 80.0f * hash01(seed + 4, i, j) : 70.0f + 70.0f * hash01(seed + 4, i, j);
             if (std::abs(centre.x) + radius > r.extent || std::abs(centre.y) + radius > r.extent) continue;
             if (land.nearClearing(centre, radius + 80.0f)) continue;
             out.push_back({centre, radius, town});
@@ -58,7 +59,8 @@ bool inVillage(const std::vector<Village>& villages, vec2 p, float margin = 0.0f
 bool nearRoad(const Land& land, vec2 p, float margin) {
     const float x = std::round(p.x / Land::kFieldX) * Land::kFieldX;
     const float z = std::round(p.y / Land::kFieldZ) * Land::kFieldZ;
-    return (std::abs(p.x - x) < margin && land.roadAt(x, true)) || (std::abs(p.y - z) < margin && land.roadAt(z, false));
+    return (std::abs(p.x - x) < margin && land.roadAt(x, true)) ||
+           (std::abs(p.y - z) < margin && land.roadAt(z, false));
 }
 
 // Builds one tile at one detail.
@@ -70,7 +72,8 @@ class TileMaker {
     engine::assets::Mesh make() {
         const int n = static_cast<int>(kTile / cell_);
         for (int i = 0; i < n; ++i)
-            for (int j = 0; j < n; ++j) cellAt(i, j);
+            for (int j = 0; j < n; ++j)
+                cellAt(i, j);
         edges(n);
         roads();
         houses();
@@ -78,11 +81,14 @@ class TileMaker {
     }
 
   private:
-    vec2 point(int i, int j) const { return origin_ + vec2(static_cast<float>(i), static_cast<float>(j)) * cell_; }
+    vec2 point(int i, int j) const {
+        return origin_ + vec2(static_cast<float>(i), static_cast<float>(j)) * cell_;
+    }
     vec3 ground(vec2 p) const { return {p.x, land_.height(p), p.y}; }
 
     bool isWood(vec2 centre) const {
-        return land_.isWood(centre) && !inVillage(villages_, centre, 20.0f) && !nearRoad(land_, centre, cell_);
+        return land_.isWood(centre) && !inVillage(villages_, centre, 20.0f) &&
+               !nearRoad(land_, centre, cell_);
     }
 
     // A ground vertex, shared by every cell of the same shade that meets at that corner.
@@ -101,7 +107,9 @@ class TileMaker {
         if (land_.inHole(a, b)) return;
         const vec2 centre = (a + b) * 0.5f;
         const bool wood = isWood(centre);
-        const Shade shade = wood ? Shade::CanopyDark : inVillage(villages_, centre) ? Shade::Pasture : land_.field(centre);
+        const Shade shade = wood                           ? Shade::CanopyDark
+                            : inVillage(villages_, centre) ? Shade::Pasture
+                                                           : land_.field(centre);
         out_.quad(groundVertex(i, j, shade), groundVertex(i + 1, j, shade), groundVertex(i + 1, j + 1, shade),
                   groundVertex(i, j + 1, shade), {0, 1, 0});
         if (wood && near_) canopy(a, b);
@@ -114,23 +122,25 @@ class TileMaker {
 
     // A wood is its lumpy roof of leaves, closed by a wall of leaves where it meets open ground.
     void canopy(vec2 a, vec2 b) {
-        const int steps = 2;
+        constexpr int steps = 2;
         const vec2 step = (b - a) / static_cast<float>(steps);
         const int seed = land_.request().seed + 72;
+        vec3 top[steps + 1][steps + 1];
+        for (int u = 0; u <= steps; ++u)
+            for (int v = 0; v <= steps; ++v) {
+                const vec2 p = a + step * vec2(u, v);
+                top[u][v] = {p.x, canopyHeight(p), p.y};
+            }
         for (int u = 0; u < steps; ++u)
             for (int v = 0; v < steps; ++v) {
+                const vec3 n =
+                    glm::normalize(glm::cross(top[u][v + 1] - top[u + 1][v], top[u + 1][v + 1] - top[u][v]));
+                const vec3 up = n.y < 0.0f ? -n : n;
                 std::uint32_t corner[4];
-                const vec2 ps[4] = {a + step * vec2(u, v), a + step * vec2(u + 1, v), a + step * vec2(u + 1, v + 1),
-                                    a + step * vec2(u, v + 1)};
-                for (int k = 0; k < 4; ++k) {
-                    constexpr float e = 3.0f;
-                    const vec2 p = ps[k];
-                    const vec3 n = glm::normalize(vec3(canopyHeight(p - vec2(e, 0)) - canopyHeight(p + vec2(e, 0)),
-                                                       2.0f * e,
-                                                       canopyHeight(p - vec2(0, e)) - canopyHeight(p + vec2(0, e))));
-                    corner[k] = out_.vertex({p.x, canopyHeight(p), p.y}, n, Shade::Canopy,
-                                            0.72f + 0.28f * valueNoise(seed, p / 9.0f));
-                }
+                const vec3 ps[4] = {top[u][v], top[u + 1][v], top[u + 1][v + 1], top[u][v + 1]};
+                for (int k = 0; k < 4; ++k)
+                    corner[k] = out_.vertex(ps[k], up, Shade::Canopy,
+                                            0.72f + 0.28f * valueNoise(seed, vec2(ps[k].x, ps[k].z) / 9.0f));
                 out_.quad(corner[0], corner[1], corner[2], corner[3], {0, 1, 0});
             }
         const vec2 c = (a + b) * 0.5f, size = b - a;
@@ -138,12 +148,17 @@ class TileMaker {
         for (const vec2 s : sides) {
             if (isWood(c + s * size)) continue;
             const vec2 along(-s.y, s.x);
-            const vec2 p0 = c + s * size * 0.5f - along * size * 0.5f, p1 = c + s * size * 0.5f + along * size * 0.5f;
+            const vec2 p0 = c + s * size * 0.5f - along * size * 0.5f,
+                       p1 = c + s * size * 0.5f + along * size * 0.5f;
             for (int k = 0; k < steps; ++k) {
                 const vec2 q0 = p0 + (p1 - p0) * (static_cast<float>(k) / steps);
                 const vec2 q1 = p0 + (p1 - p0) * (static_cast<float>(k + 1) / steps);
-                out_.face(ground(q0), ground(q1), {q1.x, canopyHeight(q1), q1.y}, {q0.x, canopyHeight(q0), q0.y},
-                          {s.x, 0, s.y}, Shade::Canopy, 0.45f, 0.85f);
+                out_.face(ground(q0), ground(q1), {q1.x, canopyHeight(q1), q1.y},
+                          {q0.x, canopyHeight(q0), q0.y}, {s.x, 0, s.y}, Shade::Canopy, 0.6f, 0.95f);
+                // Crowns standing out of the edge break its straight line into trees.
+                if (k != 0) continue;
+                const vec2 t = q1 + s * 2.5f;
+                treeCrown(out_, ground(t), canopyHeight(t) - land_.height(t) + 1.5f, 6.0f, Shade::Canopy);
             }
         }
     }
@@ -187,12 +202,15 @@ class TileMaker {
                 const int i0 = side == 0 ? 0 : side == 1 ? n : k, j0 = side == 2 ? 0 : side == 3 ? n : k;
                 const int i1 = side < 2 ? i0 : k + 1, j1 = side < 2 ? k + 1 : j0;
                 const vec2 p0 = point(i0, j0), p1 = point(i1, j1);
-                const vec2 inward = side == 0 ? vec2(1, 0) : side == 1 ? vec2(-1, 0) : side == 2 ? vec2(0, 1) : vec2(0, -1);
+                const vec2 inward = side == 0   ? vec2(1, 0)
+                                    : side == 1 ? vec2(-1, 0)
+                                    : side == 2 ? vec2(0, 1)
+                                                : vec2(0, -1);
                 const vec2 mid = (p0 + p1) * 0.5f + inward * cell_ * 0.5f;
                 if (land_.inHole(mid - vec2(cell_ * 0.5f), mid + vec2(cell_ * 0.5f))) continue;
                 const vec3 down(0, 25.0f, 0);
-                out_.face(ground(p0), ground(p1), ground(p1) - down, ground(p0) - down, {-inward.x, 0, -inward.y},
-                          Shade::Meadow, 0.8f, 0.8f);
+                out_.face(ground(p0), ground(p1), ground(p1) - down, ground(p0) - down,
+                          {-inward.x, 0, -inward.y}, Shade::Meadow, 0.8f, 0.8f);
             }
     }
 
@@ -208,7 +226,7 @@ class TileMaker {
                     const float start = (acrossX ? origin_.y : origin_.x) + t;
                     const vec2 p0 = acrossX ? vec2(line, start) : vec2(start, line);
                     const vec2 p1 = acrossX ? vec2(line, start + cell_) : vec2(start + cell_, line);
-                    if (land_.nearClearing((p0 + p1) * 0.5f, 25.0f)) continue;
+                    if (crossesClearing(p0, p1, 25.0f)) continue;
                     const vec2 side = acrossX ? vec2(kRoadWidth * 0.5f, 0) : vec2(0, kRoadWidth * 0.5f);
                     const vec3 up(0, lift, 0);
                     out_.face(ground(p0 - side) + up, ground(p1 - side) + up, ground(p1 + side) + up,
@@ -218,10 +236,20 @@ class TileMaker {
         }
     }
 
+    bool crossesClearing(vec2 p0, vec2 p1, float margin) const {
+        const int steps = static_cast<int>(std::ceil(glm::distance(p0, p1) / margin));
+        for (int k = 0; k <= steps; ++k)
+            if (land_.nearClearing(p0 + (p1 - p0) * (static_cast<float>(k) / static_cast<float>(steps)),
+                                   margin))
+                return true;
+        return false;
+    }
+
     void houses() {
         const vec2 min = origin_, max = origin_ + vec2(kTile);
         for (const Village& v : villages_) {
-            if (v.centre.x < min.x || v.centre.x >= max.x || v.centre.y < min.y || v.centre.y >= max.y) continue;
+            if (v.centre.x < min.x || v.centre.x >= max.x || v.centre.y < min.y || v.centre.y >= max.y)
+                continue;
             const int seed = land_.request().seed + 91 + static_cast<int>(v.centre.x);
             const int count = static_cast<int>(v.radius * v.radius / (v.town ? 900.0f : 650.0f));
             for (int k = 0; k < count; ++k) {
@@ -229,18 +257,24 @@ class TileMaker {
                 const float reach = v.radius * std::sqrt(hash01(seed, k, 2));
                 const vec2 at = v.centre + reach * vec2(std::cos(angle), std::sin(angle));
                 if (nearRoad(land_, at, 12.0f) || land_.nearClearing(at, 40.0f)) continue;
-                const float yaw = 1.5707963f * static_cast<float>(hash(seed, k, 3) % 4) + 0.15f * (hash01(seed, k, 4) - 0.5f);
+                const float yaw = 1.5707963f * static_cast<float>(hash(seed, k, 3) % 4) +
+                                  0.15f * (hash01(seed, k, 4) - 0.5f);
                 const float dice = hash01(seed, k, 5);
                 const vec3 base = ground(at) - vec3(0, 0.6f, 0);
                 const bool centreOfTown = v.town && reach < v.radius * 0.55f;
                 if (centreOfTown) {
-                    const vec3 size(12.0f + 10.0f * dice, 9.0f + 26.0f * hash01(seed, k, 6) * (1.0f - reach / v.radius),
+                    const vec3 size(12.0f + 10.0f * dice,
+                                    9.0f + 26.0f * hash01(seed, k, 6) * (1.0f - reach / v.radius),
                                     11.0f + 8.0f * hash01(seed, k, 7));
                     block(out_, base, yaw, size, dice < 0.5f ? Shade::WallGrey : Shade::WallLight, near_);
                 } else {
-                    const Shade walls = dice < 0.35f ? Shade::WallLight : dice < 0.7f ? Shade::WallWarm : Shade::WallBrick;
-                    const vec3 size(8.0f + 5.0f * hash01(seed, k, 6), 5.0f + 1.5f * hash01(seed, k, 7), 6.5f + 2.0f * dice);
-                    gableHouse(out_, base, yaw, size, walls, hash01(seed, k, 8) < 0.6f ? Shade::RoofRed : Shade::RoofSlate);
+                    const Shade walls = dice < 0.35f  ? Shade::WallLight
+                                        : dice < 0.7f ? Shade::WallWarm
+                                                      : Shade::WallBrick;
+                    const vec3 size(8.0f + 5.0f * hash01(seed, k, 6), 5.0f + 1.5f * hash01(seed, k, 7),
+                                    6.5f + 2.0f * dice);
+                    gableHouse(out_, base, yaw, size, walls,
+                               hash01(seed, k, 8) < 0.6f ? Shade::RoofRed : Shade::RoofSlate);
                 }
             }
         }

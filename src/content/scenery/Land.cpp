@@ -61,7 +61,8 @@ float Land::openness(glm::vec2 p, float margin, float ramp) const {
 }
 
 bool Land::nearClearing(glm::vec2 p, float margin) const {
-    return std::any_of(cleared_.begin(), cleared_.end(), [&](const glm::vec4& r) { return distanceTo(r, p) < margin; });
+    return std::any_of(cleared_.begin(), cleared_.end(),
+                       [&](const glm::vec4& r) { return distanceTo(r, p) < margin; });
 }
 
 bool Land::inHole(glm::vec2 min, glm::vec2 max) const {
@@ -72,7 +73,8 @@ bool Land::inHole(glm::vec2 min, glm::vec2 max) const {
 float Land::height(glm::vec2 p) const {
     if (request_.hills <= 0.0f) return kGround;
     const glm::vec2 q = p / kHillSpan;
-    const float rolling = 0.6f * valueNoise(request_.seed, q) + 0.3f * valueNoise(request_.seed + 1, q * 2.3f) +
+    const float rolling = 0.6f * valueNoise(request_.seed, q) +
+                          0.3f * valueNoise(request_.seed + 1, q * 2.3f) +
                           0.1f * valueNoise(request_.seed + 2, q * 5.1f);
     const float shaped = std::pow(std::clamp((rolling - 0.25f) / 0.75f, 0.0f, 1.0f), 1.6f);
     return kGround + request_.hills * shaped * openness(p, 60.0f, 700.0f);
@@ -88,7 +90,8 @@ glm::vec3 Land::normal(glm::vec2 p) const {
 bool Land::isWood(glm::vec2 p) const {
     if (nearClearing(p, 40.0f)) return false;
     const glm::vec2 q = p / kWoodSpan;
-    const float w = 0.7f * valueNoise(request_.seed + 11, q) + 0.3f * valueNoise(request_.seed + 12, q * 2.7f);
+    const float w =
+        0.7f * valueNoise(request_.seed + 11, q) + 0.3f * valueNoise(request_.seed + 12, q * 2.7f);
     return w > 0.64f;
 }
 

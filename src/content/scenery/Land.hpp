@@ -21,7 +21,8 @@ float hash01(int seed, int a, int b);
 // and bare in the clearings and around the hole, so the scene's own places sit on level ground.
 class Land {
   public:
-    static constexpr float kGround = -0.05f; // metres: a hair under the scenes' own ground, which shows over it
+    static constexpr float kGround =
+        -0.05f; // metres: a hair under the scenes' own ground, which shows over it
     static constexpr float kFieldX = 240.0f; // metres: a block of fields between hedgerows, along x
     static constexpr float kFieldZ = 160.0f; // and along z
 

@@ -32,10 +32,11 @@ void MeshWriter::face(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d, glm::v
     const float low = std::min({a.y, b.y, c.y, d.y});
     const float high = std::max({a.y, b.y, c.y, d.y});
     const auto light = [&](glm::vec3 p) {
-        return high - low < 1e-3f ? lightHigh : lightLow + (lightHigh - lightLow) * (p.y - low) / (high - low);
+        return high - low < 1e-3f ? lightHigh
+                                  : lightLow + (lightHigh - lightLow) * (p.y - low) / (high - low);
     };
-    quad(vertex(a, normal, shade, light(a)), vertex(b, normal, shade, light(b)), vertex(c, normal, shade, light(c)),
-         vertex(d, normal, shade, light(d)), outward);
+    quad(vertex(a, normal, shade, light(a)), vertex(b, normal, shade, light(b)),
+         vertex(c, normal, shade, light(c)), vertex(d, normal, shade, light(d)), outward);
 }
 
 engine::assets::Mesh MeshWriter::finish() {

@@ -10,9 +10,26 @@ namespace content::scenery {
 // texture coordinates, so a whole square of fields, woods, roads and houses is one mesh part in one
 // material: a single draw however many colours it shows.
 enum class Shade {
-    Meadow, Pasture, Wheat, Barley, Ploughed, Rapeseed, Stubble,
-    Canopy, CanopyDark, Hedge, Road, Verge,
-    WallLight, WallWarm, WallBrick, WallGrey, RoofRed, RoofSlate, RoofFlat, Window,
+    Meadow,
+    Pasture,
+    Wheat,
+    Barley,
+    Ploughed,
+    Rapeseed,
+    Stubble,
+    Canopy,
+    CanopyDark,
+    Hedge,
+    Road,
+    Verge,
+    WallLight,
+    WallWarm,
+    WallBrick,
+    WallGrey,
+    RoofRed,
+    RoofSlate,
+    RoofFlat,
+    Window,
     Count
 };
 

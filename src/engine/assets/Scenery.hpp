@@ -12,11 +12,11 @@ namespace engine::assets {
 // What a scene asks a scenery generator for. The same request always makes the same land, so what a
 // scene shows is decided by its data; the catalog builds each request once and keeps it.
 struct SceneryRequest {
-    int seed = 1;                   // picks the layout: fields, woods, roads, houses
-    float extent = 1000.0f;         // half the side of the square filled, metres, around the scenery's origin
-    float hills = 0.0f;             // height of the highest hills, metres
-    std::array<float, 4> hole{};    // x0, z0, x1, z1 (metres): left empty, the scene draws its own ground there
-    std::vector<float> clearings;   // x0, z0, x1, z1 per rectangle (metres): kept flat, with nothing standing
+    int seed = 1;                 // picks the layout: fields, woods, roads, houses
+    float extent = 1000.0f;       // half the side of the square filled, metres, around the scenery's origin
+    float hills = 0.0f;           // height of the highest hills, metres
+    std::array<float, 4> hole{};  // x0, z0, x1, z1 (metres): left empty, the scene draws its own ground there
+    std::vector<float> clearings; // x0, z0, x1, z1 per rectangle (metres): kept flat, with nothing standing
 
     auto operator<=>(const SceneryRequest&) const = default;
 };

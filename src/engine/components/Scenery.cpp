@@ -24,13 +24,16 @@ const std::vector<assets::SceneryTile>& Scenery::tiles() const {
 
 void Scenery::awake() {
     if (clearings.size() % 4 != 0) {
-        engine().log().write("Scenery on " + gameObject().path() + ": clearings take four numbers each, got " +
-                             std::to_string(clearings.size()) + "; none is drawn");
+        engine().log().write("Scenery on " + gameObject().path() +
+                             ": clearings take four numbers each, got " + std::to_string(clearings.size()) +
+                             "; none is drawn");
         return;
     }
     assets::SceneryRequest request{seed, extent, hills, {hole.x, hole.y, hole.z, hole.w}, clearings};
     tiles_ = engine().assets().scenery(generator.name, request);
-    if (!tiles_) engine().log().write("Scenery on " + gameObject().path() + ": no generator named \"" + generator.name + "\"");
+    if (!tiles_)
+        engine().log().write("Scenery on " + gameObject().path() + ": no generator named \"" +
+                             generator.name + "\"");
 }
 
 } // namespace engine

@@ -98,5 +98,37 @@ TEST(Catalog, EntriesAreMadeOnceOnFirstUseWhenThreadsAskTogether) {
         EXPECT_EQ(image, c.image("slow"));
 }
 
+// Scenery is built once per request and kept, so a scene loaded again finds its land ready; a
+// different parameter is different land.
+TEST(Catalog, SceneryIsBuiltOncePerRequestAndKept) {
+    int built = 0;
+    Catalog c;
+    c.addScenery("plain", [&built](const SceneryRequest& r) {
+        ++built;
+        SceneryTile tile;
+        tile.farBeyond = r.extent;
+        return std::vector<SceneryTile>{tile};
+    });
+    EXPECT_TRUE(c.hasScenery("plain"));
+    EXPECT_FALSE(c.hasScenery("town"));
+    EXPECT_EQ(c.scenery("town", {}), nullptr);
+    EXPECT_EQ(built, 0);
+
+    SceneryRequest wide;
+    wide.extent = 3000.0f;
+    const auto* first = c.scenery("plain", wide);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->at(0).farBeyond, 3000.0f);
+    EXPECT_EQ(c.scenery("plain", wide), first);
+    EXPECT_EQ(built, 1);
+
+    SceneryRequest cleared = wide;
+    cleared.clearings = {0, 0, 10, 10};
+    EXPECT_NE(c.scenery("plain", cleared), first);
+    EXPECT_EQ(built, 2);
+    EXPECT_THROW(c.addScenery("plain", [](const SceneryRequest&) { return std::vector<SceneryTile>{}; }),
+                 std::logic_error);
+}
+
 } // namespace
 } // namespace engine::assets

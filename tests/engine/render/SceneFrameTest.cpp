@@ -9,6 +9,7 @@
 #include "engine/components/Camera.hpp"
 #include "engine/components/ContactShadow.hpp"
 #include "engine/components/MeshRenderer.hpp"
+#include "engine/components/Scenery.hpp"
 #include "engine/components/SpriteRenderer.hpp"
 #include "engine/components/TextLabel.hpp"
 #include "engine/render/CameraMath.hpp"
@@ -333,6 +334,48 @@ TEST_F(SceneFrameTest, MeshesSayWhetherTheyCastShadows) {
     ASSERT_EQ(frame.meshes.size(), 2u);
     EXPECT_TRUE(frame.meshes[0].castShadows);
     EXPECT_FALSE(frame.meshes[1].castShadows);
+}
+
+// The land comes as one draw per tile, each with its coarse mesh for a distant view, casting no
+// shadow; its haze distances hold while it is in the scene and daylight's come back without it.
+TEST_F(SceneFrameTest, SceneryDrawsTileByTileAndSetsTheHaze) {
+    t.engine.assets().addScenery("fields", [](const assets::SceneryRequest& r) {
+        std::vector<assets::SceneryTile> tiles(static_cast<std::size_t>(r.seed));
+        for (auto& tile : tiles) tile.farBeyond = 900.0f;
+        return tiles;
+    });
+    render::FrameScene frame;
+    render::applyDaylight(frame);
+    const render::Fog daylight = frame.fog;
+    t.load([&](Scene& s) {
+        GameObject& o = s.createObject("land");
+        o.transform().setPosition({0, 0, 500});
+        auto& scenery = add<Scenery>(o);
+        scenery.generator.name = "fields";
+        scenery.seed = 3;
+        scenery.hazeStart = 200.0f;
+        scenery.hazeEnd = 1500.0f;
+    });
+    render::buildFrame(t.scene(), frame);
+    const auto& tiles = t.scene().find("land")->getComponent<Scenery>()->tiles();
+    ASSERT_EQ(tiles.size(), 3u);
+    ASSERT_EQ(frame.meshes.size(), 3u);
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+        EXPECT_EQ(frame.meshes[i].mesh, &tiles[i].near);
+        EXPECT_EQ(frame.meshes[i].distant, &tiles[i].far);
+        EXPECT_EQ(frame.meshes[i].distantBeyond, 900.0f);
+        EXPECT_FALSE(frame.meshes[i].castShadows);
+        EXPECT_EQ(Vec3(frame.meshes[i].model[3]), Vec3(0, 0, 500));
+    }
+    EXPECT_EQ(frame.fog.start, 200.0f);
+    EXPECT_EQ(frame.fog.end, 1500.0f);
+
+    t.load([](Scene& s) { add<MeshRenderer>(s.createObject("cube")); });
+    render::buildFrame(t.scene(), frame);
+    EXPECT_EQ(frame.meshes.size(), 1u);
+    EXPECT_EQ(frame.meshes[0].distant, nullptr);
+    EXPECT_EQ(frame.fog.start, daylight.start);
+    EXPECT_EQ(frame.fog.end, daylight.end);
 }
 
 TEST_F(SceneFrameTest, EachBuildStartsFromAnEmptyFrame) {
