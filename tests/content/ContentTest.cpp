@@ -66,6 +66,7 @@ const Needed needed[] = {
     {Kind::Image, "surface/tarmac"},
     {Kind::Image, "surface/window"},
     {Kind::Image, "surface/wood"},
+    {Kind::Image, "scenery/palette"},
     {Kind::Sound, "engine"},
     {Kind::Sound, "horn"},
     {Kind::Sound, "click"},

@@ -131,18 +131,20 @@ class TileMaker {
                 const vec2 p = a + step * vec2(u, v);
                 top[u][v] = {p.x, canopyHeight(p), p.y};
             }
-        for (int u = 0; u < steps; ++u)
-            for (int v = 0; v < steps; ++v) {
-                const vec3 n =
-                    glm::normalize(glm::cross(top[u][v + 1] - top[u + 1][v], top[u + 1][v + 1] - top[u][v]));
-                const vec3 up = n.y < 0.0f ? -n : n;
-                std::uint32_t corner[4];
-                const vec3 ps[4] = {top[u][v], top[u + 1][v], top[u + 1][v + 1], top[u][v + 1]};
-                for (int k = 0; k < 4; ++k)
-                    corner[k] = out_.vertex(ps[k], up, Shade::Canopy,
-                                            0.72f + 0.28f * valueNoise(seed, vec2(ps[k].x, ps[k].z) / 9.0f));
-                out_.quad(corner[0], corner[1], corner[2], corner[3], {0, 1, 0});
+        // One vertex per point of the grid, its normal across its neighbours in the cell.
+        std::uint32_t index[steps + 1][steps + 1];
+        for (int u = 0; u <= steps; ++u)
+            for (int v = 0; v <= steps; ++v) {
+                const vec3 dx = top[std::min(u + 1, steps)][v] - top[std::max(u - 1, 0)][v];
+                const vec3 dz = top[u][std::min(v + 1, steps)] - top[u][std::max(v - 1, 0)];
+                const vec3 n = glm::normalize(glm::cross(dz, dx));
+                const vec3& p = top[u][v];
+                index[u][v] =
+                    out_.vertex(p, n, Shade::Canopy, 0.72f + 0.28f * valueNoise(seed, vec2(p.x, p.z) / 9.0f));
             }
+        for (int u = 0; u < steps; ++u)
+            for (int v = 0; v < steps; ++v)
+                out_.quad(index[u][v], index[u + 1][v], index[u + 1][v + 1], index[u][v + 1], {0, 1, 0});
         const vec2 c = (a + b) * 0.5f, size = b - a;
         const vec2 sides[4] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
         for (const vec2 s : sides) {
@@ -183,16 +185,25 @@ class TileMaker {
         }
     }
 
+    // A rounded bank of hedge: four vertices across each end, their normals turning from the sides
+    // over the top.
     void hedge(vec2 p0, vec2 p1) {
         const vec2 dir = glm::normalize(p1 - p0);
         const vec2 side(-dir.y, dir.x);
         constexpr float half = 0.8f, tall = 1.9f;
-        const vec3 up(0, tall, 0);
-        const vec3 l0 = ground(p0 - side * half), l1 = ground(p1 - side * half);
-        const vec3 r0 = ground(p0 + side * half), r1 = ground(p1 + side * half);
-        out_.face(l0, l1, l1 + up, l0 + up, {-side.x, 0, -side.y}, Shade::Hedge, 0.55f, 0.95f);
-        out_.face(r0, r1, r1 + up, r0 + up, {side.x, 0, side.y}, Shade::Hedge, 0.55f, 0.95f);
-        out_.face(l0 + up, l1 + up, r1 + up, r0 + up, {0, 1, 0}, Shade::Hedge, 1.0f, 1.0f);
+        const vec3 out(side.x, 0, side.y), up(0, 1, 0);
+        const vec3 normals[4] = {-out, glm::normalize(up - out), glm::normalize(up + out), out};
+        const float across[4] = {-half, -half, half, half};
+        const float height[4] = {0.0f, tall, tall, 0.0f};
+        const float light[4] = {0.55f, 0.95f, 0.95f, 0.55f};
+        std::uint32_t ends[2][4];
+        for (int e = 0; e < 2; ++e)
+            for (int k = 0; k < 4; ++k) {
+                const vec2 p = (e == 0 ? p0 : p1) + side * across[k];
+                ends[e][k] = out_.vertex(ground(p) + up * height[k], normals[k], Shade::Hedge, light[k]);
+            }
+        for (int k = 0; k < 3; ++k)
+            out_.quad(ends[0][k], ends[1][k], ends[1][k + 1], ends[0][k + 1], normals[k] + normals[k + 1]);
     }
 
     // A skirt hanging from every edge of the tile hides the cracks where a close tile meets a coarse one.
