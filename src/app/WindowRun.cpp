@@ -53,7 +53,7 @@ glm::ivec2 parseWindowSize(const std::string& text) {
 struct WindowRun::Parts {
     Parts(GameRuntime& runtime, const engine::render::WindowOptions& window, const PlayOptions& play)
         : devices(window), presenter(devices), input(play.touch), options(play),
-          extras(runtime.log(), runtime.settings(), devices.window(),
+          extras(runtime.log(), runtime.settings(), runtime.controls().bindings(), devices.window(),
                  {[this](float music, float effects) { presenter.setVolumes(music, effects); },
                   [this](std::filesystem::path file) { presenter.requestScreenshot(std::move(file)); },
                   [this](const engine::render::RenderOptions& o) { devices.renderer().setOptions(o); }}) {
@@ -64,7 +64,7 @@ struct WindowRun::Parts {
     WindowPresenter presenter;
     engine::SdlInput input;
     PlayOptions options;
-    desktop::WindowExtras extras; // gamepads, F12, the player's settings on the window and the sound
+    desktop::WindowExtras extras; // gamepads, screenshots, the player's settings on the window and the sound
     bool closed = false;
     bool minimised = false;
     bool unfocused = false;
@@ -146,7 +146,9 @@ void WindowRun::handle(const SDL_Event& e) {
     if (e.type == SDL_WINDOWEVENT) handleWindowEvent(e.window, p.minimised, p.unfocused);
     if (e.type == SDL_APP_WILLENTERBACKGROUND) p.background = true;
     if (e.type == SDL_APP_DIDENTERFOREGROUND) p.background = false;
-    if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.sym == SDLK_F11 &&
+    if (e.type == SDL_KEYDOWN && !e.key.repeat &&
+        runtime_.controls().bindings().bound(desktop::Action::FullScreen,
+                                             engine::SdlInput::keyName(e.key.keysym.sym)) &&
         !p.devices.window().toggleFullscreen())
         runtime_.engine().log().write(std::string("Cannot switch full screen: ") + SDL_GetError());
     if (p.suspended() != wasSuspended) {

@@ -10,12 +10,18 @@ namespace desktop {
 void ButtonShortcuts::describe(engine::Schema<ButtonShortcuts>& s) {
     s.field("pauseButton", &ButtonShortcuts::pauseButton)
         .field("mainButtons", &ButtonShortcuts::mainButtons)
+        .field("backButtons", &ButtonShortcuts::backButtons)
         .field("camera", &ButtonShortcuts::camera)
         .field("gas", &ButtonShortcuts::gas)
         .field("brake", &ButtonShortcuts::brake)
         .field("handbrake", &ButtonShortcuts::handbrake)
         .field("steerLeft", &ButtonShortcuts::steerLeft)
-        .field("steerRight", &ButtonShortcuts::steerRight);
+        .field("steerRight", &ButtonShortcuts::steerRight)
+        .field("gear", &ButtonShortcuts::gear)
+        .field("horn", &ButtonShortcuts::horn)
+        .field("cameraSwitch", &ButtonShortcuts::cameraSwitch)
+        .field("getOut", &ButtonShortcuts::getOut)
+        .field("dig", &ButtonShortcuts::dig);
 }
 
 std::optional<engine::Vec2> pressPointOf(engine::GameObject* object, const engine::Camera* camera) {
@@ -40,8 +46,9 @@ std::optional<engine::Vec2> ButtonShortcuts::pressPoint(engine::GameObject* butt
     return pressPointOf(button, camera);
 }
 
-std::optional<engine::Vec2> ButtonShortcuts::mainPressPoint() const {
-    for (engine::GameObject* button : mainButtons)
+std::optional<engine::Vec2>
+ButtonShortcuts::firstPressPoint(const std::vector<engine::GameObject*>& buttons) const {
+    for (engine::GameObject* button : buttons)
         if (auto point = pressPoint(button)) return point;
     return std::nullopt;
 }

@@ -8,47 +8,38 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 namespace desktop {
 namespace {
 
+using Pads = std::vector<engine::GameObject*> ButtonShortcuts::*;
+
 constexpr std::string_view kGamepadPrefix = "gamepad-";
-constexpr const char* kStickX = "gamepad-leftx";
-constexpr const char* kStickY = "gamepad-lefty";
 constexpr const char* kBackKey = "escape";
 constexpr const char* kBackButton = "gamepad-b";
 
-enum class Press { Pause, Main };
-
-struct Shortcut {
-    const char* key;
-    Press press;
-    bool desktopOnly; // on a phone this key means something else
-};
-
-constexpr Shortcut kShortcuts[] = {
-    {"p", Press::Pause, false},
-    {"escape", Press::Pause, true}, // a phone's Escape is its back key
-    {"gamepad-start", Press::Pause, false},
-    {"return", Press::Main, false},
-    {"keypad enter", Press::Main, false},
-    {"gamepad-a", Press::Main, false},
-};
-
-// What holds each kind of pad: an axis past the threshold (its sign gives the direction), or a button.
+// The pads held down while their action's keys (or gamepad input) are.
 struct PadHold {
-    std::vector<engine::GameObject*> ButtonShortcuts::*pads;
-    const char* axis;
-    float threshold;
-    const char* button;
+    Action action;
+    Pads pads;
 };
 
-const PadHold kPadHolds[] = {
-    {&ButtonShortcuts::gas, "gamepad-righttrigger", ControlBridge::kPadThreshold, nullptr},
-    {&ButtonShortcuts::brake, "gamepad-lefttrigger", ControlBridge::kPadThreshold, nullptr},
-    {&ButtonShortcuts::handbrake, nullptr, 0.0f, "gamepad-a"},
-    {&ButtonShortcuts::steerLeft, kStickX, -ControlBridge::kPadThreshold, nullptr},
-    {&ButtonShortcuts::steerRight, kStickX, ControlBridge::kPadThreshold, nullptr},
+constexpr PadHold kPadHolds[] = {
+    {Action::Gas, &ButtonShortcuts::gas},
+    {Action::Brake, &ButtonShortcuts::brake},
+    {Action::Handbrake, &ButtonShortcuts::handbrake},
+    {Action::SteerLeft, &ButtonShortcuts::steerLeft},
+    {Action::SteerRight, &ButtonShortcuts::steerRight},
+};
+
+// The pads tapped once when their action's key (or gamepad button) goes down.
+constexpr PadHold kPadTaps[] = {
+    {Action::Gear, &ButtonShortcuts::gear},
+    {Action::Horn, &ButtonShortcuts::horn},
+    {Action::CameraSwitch, &ButtonShortcuts::cameraSwitch},
+    {Action::GetOut, &ButtonShortcuts::getOut},
+    {Action::Dig, &ButtonShortcuts::dig},
 };
 
 bool isGamepadName(std::string_view name) {
@@ -59,13 +50,8 @@ bool contains(const std::vector<std::string>& keys, std::string_view key) {
     return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
 
-float axisOf(const engine::InputFrame& frame, std::string_view name) {
-    const auto found = frame.axes.find(name);
-    return found == frame.axes.end() ? 0.0f : found->second;
-}
-
 bool anyKey(const engine::InputFrame& frame, bool gamepad) {
-    for (const auto* keys : {&frame.keysHeld, &frame.keysPressed, &frame.keysReleased})
+    for (const auto* keys : {&frame.keysHeld, &frame.keysPressed})
         for (const std::string& key : *keys)
             if (isGamepadName(key) == gamepad) return true;
     return false;
@@ -76,18 +62,12 @@ bool gamepadAxisMoved(const engine::InputFrame& frame) {
                        [](const auto& axis) { return isGamepadName(axis.first) && axis.second != 0.0f; });
 }
 
-bool padHeld(const engine::InputFrame& frame, const PadHold& hold) {
-    if (hold.button) return contains(frame.keysHeld, hold.button);
-    const float value = axisOf(frame, hold.axis);
-    return hold.threshold > 0.0f ? value >= hold.threshold : value <= hold.threshold;
-}
-
 // The pads of that kind that the live shortcuts name, each once, with the camera that sees them.
 std::vector<std::pair<engine::GameObject*, const engine::Camera*>>
-padsFor(const std::vector<ButtonShortcuts*>& shortcuts, const PadHold& hold) {
+padsFor(const std::vector<ButtonShortcuts*>& shortcuts, Pads kind) {
     std::vector<std::pair<engine::GameObject*, const engine::Camera*>> out;
     for (const ButtonShortcuts* s : shortcuts)
-        for (engine::GameObject* pad : s->*hold.pads)
+        for (engine::GameObject* pad : s->*kind)
             if (pad && std::none_of(out.begin(), out.end(), [pad](const auto& p) { return p.first == pad; }))
                 out.emplace_back(pad, s->camera);
     return out;
@@ -102,43 +82,89 @@ ButtonShortcuts* topShortcuts(const std::vector<ButtonShortcuts*>& shortcuts) {
 
 } // namespace
 
-void ControlBridge::followSource(engine::Engine& engine, bool playerDown, bool gamepadUsed) {
-    const Source next = playerDown ? Source::TouchAndKeys : gamepadUsed ? Source::Gamepad : source_;
-    if (next == source_) return;
-    source_ = next;
-    engine.log().write(gamepadInUse() ? "Controls: gamepad" : "Controls: touch, mouse and keys");
+void ControlBridge::releaseAll() {
+    keyAxes_.reset();
+    walkStick_.reset();
 }
 
-void ControlBridge::pressShortcuts(engine::Engine& engine, engine::Scene& scene,
-                                   const engine::InputFrame& frame, bool pointerBusy) {
-    ButtonShortcuts* shortcuts = topShortcuts(liveComponentsOf<ButtonShortcuts>(scene));
-    if (!shortcuts) return;
-    const bool desktop = !engine::isTouchPlatform(engine.platform());
-    for (const Shortcut& s : kShortcuts) {
-        if (!contains(frame.keysPressed, s.key) || (s.desktopOnly && !desktop)) continue;
-        const auto point = s.press == Press::Pause ? shortcuts->pressPoint(shortcuts->pauseButton)
-                                                   : shortcuts->mainPressPoint();
-        if (!point) continue;
+bool ControlBridge::held(engine::Engine& engine, Action action, const engine::InputFrame& frame) const {
+    switch (source_) {
+    case Source::Keyboard:
+        return bindings_.keyHeld(action, frame, engine.platform());
+    case Source::Gamepad:
+        return bindings_.padHeld(action, frame, engine.platform());
+    case Source::Pointer:
+        break;
+    }
+    return false;
+}
+
+bool ControlBridge::pressed(engine::Engine& engine, Action action, const engine::InputFrame& frame) const {
+    return bindings_.keyPressed(action, frame, engine.platform()) ||
+           bindings_.padPressed(action, frame, engine.platform());
+}
+
+float ControlBridge::direction(engine::Engine& engine, Action negative, Action positive,
+                               const engine::InputFrame& frame) const {
+    if (source_ == Source::Gamepad)
+        return bindings_.padAmount(positive, frame, engine.platform()) -
+               bindings_.padAmount(negative, frame, engine.platform());
+    return static_cast<float>(held(engine, positive, frame)) -
+           static_cast<float>(held(engine, negative, frame));
+}
+
+void ControlBridge::followSource(engine::Engine& engine, bool pointerDown, bool keyboardDown,
+                                 bool gamepadUsed) {
+    const Source next = pointerDown    ? Source::Pointer
+                        : keyboardDown ? Source::Keyboard
+                        : gamepadUsed  ? Source::Gamepad
+                                       : source_;
+    if (next == source_) return;
+    source_ = next;
+    constexpr const char* kNames[] = {"Controls: touch and mouse", "Controls: keyboard", "Controls: gamepad"};
+    engine.log().write(kNames[static_cast<int>(source_)]);
+}
+
+void ControlBridge::pressButtons(engine::Engine& engine, engine::Scene& scene,
+                                 const engine::InputFrame& frame, bool pointerBusy) {
+    const std::vector<ButtonShortcuts*> live = liveComponentsOf<ButtonShortcuts>(scene);
+    const auto tap = [&](Action action, const std::string& finger, std::optional<engine::Vec2> point) {
+        if (!point) return false;
         if (pointerBusy) {
-            engine.log().write(std::string("Shortcut ") + s.key +
+            engine.log().write("Shortcut " + bindings_.of(action).name +
                                " not pressed: a finger or the mouse button is down");
-            continue;
+            return false;
         }
-        fingers_.tap(s.key, *point);
+        fingers_.tap(finger, *point);
+        return true;
+    };
+    if (ButtonShortcuts* top = topShortcuts(live)) {
+        // Escape is the back key and pause both: where a back button shows, it goes back.
+        const bool wentBack = pressed(engine, Action::Back, frame) &&
+                              tap(Action::Back, "back", top->firstPressPoint(top->backButtons));
+        if (pressed(engine, Action::Press, frame))
+            tap(Action::Press, "main", top->firstPressPoint(top->mainButtons));
+        if (!wentBack && pressed(engine, Action::Pause, frame))
+            tap(Action::Pause, "pause", top->pressPoint(top->pauseButton));
+    }
+    for (const PadHold& kind : kPadTaps) {
+        if (!pressed(engine, kind.action, frame)) continue;
+        for (const auto& [pad, camera] : padsFor(live, kind.pads))
+            tap(kind.action, pad->path(), pressPointOf(pad, camera));
     }
 }
 
-void ControlBridge::holdPads(engine::Scene& scene, const engine::InputFrame& frame) {
+void ControlBridge::holdPads(engine::Engine& engine, engine::Scene& scene, const engine::InputFrame& frame) {
     const std::vector<ButtonShortcuts*> shortcuts = liveComponentsOf<ButtonShortcuts>(scene);
     for (const PadHold& hold : kPadHolds) {
-        if (!padHeld(frame, hold)) continue;
-        for (const auto& [pad, camera] : padsFor(shortcuts, hold))
+        if (!held(engine, hold.action, frame)) continue;
+        for (const auto& [pad, camera] : padsFor(shortcuts, hold.pads))
             if (auto point = pressPointOf(pad, camera)) fingers_.hold(pad->path(), *point);
     }
 }
 
 void ControlBridge::walkJoystick(engine::Scene& scene, engine::Vec2 stick) {
-    const bool walk = gamepadInUse() && stick != engine::Vec2(0.0f);
+    const bool walk = stick != engine::Vec2(0.0f);
     if (!walk && !holdingJoystick_) return;
     // Hidden ones too: a hold set now works one once it is shown.
     for (engine::VirtualJoystick* joystick : componentsOf<engine::VirtualJoystick>(scene)) {
@@ -151,26 +177,60 @@ void ControlBridge::walkJoystick(engine::Scene& scene, engine::Vec2 stick) {
     holdingJoystick_ = walk;
 }
 
+void ControlBridge::holdBackPress(engine::InputFrame& frame) {
+    if (std::exchange(pressWaiting_, false)) {
+        frame.mousePressed = true;
+        if (!frame.mouseHeld) {
+            // Let go within that frame: the press comes now and its release next.
+            frame.mouseHeld = true;
+            frame.mouseReleased = false;
+            releaseWaiting_ = true;
+        }
+        return;
+    }
+    if (std::exchange(releaseWaiting_, false) && !frame.mouseHeld) frame.mouseReleased = true;
+    if (frame.mousePressed && fingers_.onScreen()) {
+        frame.mousePressed = false;
+        frame.mouseHeld = false;
+        pressWaiting_ = true;
+    }
+}
+
 engine::InputFrame ControlBridge::frameFor(engine::Engine& engine, engine::InputFrame frame, float dt) {
-    keyAxes_.update(frame.keysHeld, dt);
+    // The game has one pointer: while the player's is in use no shortcut may move it.
+    const bool pointerBusy =
+        !frame.touches.empty() || frame.mouseHeld || frame.mousePressed || frame.mouseReleased;
+    followSource(engine, pointerBusy, anyKey(frame, false), anyKey(frame, true) || gamepadAxisMoved(frame));
+    const bool keys = source_ == Source::Keyboard;
+    holdBackPress(frame);
+
+    keyAxes_.update(
+        {{"Horizontal", keys ? direction(engine, Action::SteerLeft, Action::SteerRight, frame) : 0.0f},
+         {"Vertical", keys ? direction(engine, Action::Brake, Action::Gas, frame) : 0.0f}},
+        dt);
     for (const auto& [name, value] : keyAxes_.values()) {
         float& axis = frame.axes[name];
         axis = std::clamp(axis + value, -1.0f, 1.0f);
     }
-    // The game has one pointer: while the player's is in use no shortcut may move it.
-    const bool pointerBusy =
-        !frame.touches.empty() || frame.mouseHeld || frame.mousePressed || frame.mouseReleased;
-    followSource(engine, pointerBusy || anyKey(frame, false), anyKey(frame, true) || gamepadAxisMoved(frame));
-
-    const engine::Vec2 stick(axisOf(frame, kStickX), axisOf(frame, kStickY));
-    if (engine::Scene* scene = engine.scene()) {
-        pressShortcuts(engine, *scene, frame, pointerBusy);
-        if (gamepadInUse()) holdPads(*scene, frame);
-        walkJoystick(*scene, stick);
-    }
     if (gamepadInUse()) {
         float& horizontal = frame.axes["Horizontal"];
-        horizontal = std::clamp(horizontal + stick.x, -1.0f, 1.0f);
+        horizontal = std::clamp(horizontal + direction(engine, Action::SteerLeft, Action::SteerRight, frame),
+                                -1.0f, 1.0f);
+    }
+
+    const engine::Vec2 walk(direction(engine, Action::TurnLeft, Action::TurnRight, frame),
+                            direction(engine, Action::WalkBack, Action::WalkForward, frame));
+    walkStick_.update({{"x", keys ? walk.x : 0.0f}, {"y", keys ? walk.y : 0.0f}}, dt);
+    const engine::Vec2 stick = keys ? engine::Vec2(walkStick_.value("x"), walkStick_.value("y")) : walk;
+
+    if (engine::Scene* scene = engine.scene()) {
+        pressButtons(engine, *scene, frame, pointerBusy);
+        holdPads(engine, *scene, frame);
+        walkJoystick(*scene, stick);
+        flight_.update(*scene, direction(engine, Action::ThrottleDown, Action::ThrottleUp, frame),
+                       {direction(engine, Action::RollLeft, Action::RollRight, frame),
+                        direction(engine, Action::StickBack, Action::StickForward, frame)},
+                       keys, dt, fingers_);
     }
     // The gamepad's B is the phone's back key, with its own press and release.
     if (contains(frame.keysPressed, kBackButton)) frame.keysPressed.emplace_back(kBackKey);

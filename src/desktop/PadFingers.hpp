@@ -25,6 +25,8 @@ class PadFingers {
     void tap(const std::string& name, engine::Vec2 point);
     // Adds this frame's fingers to `frame`; what was not held again in this frame ends.
     void writeTo(engine::InputFrame& frame);
+    // Some finger is down, or has still to report its end.
+    bool onScreen() const { return !tapTouches_.empty() || !holdTouches_.empty(); }
 
   private:
     int freeId() const;

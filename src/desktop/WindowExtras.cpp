@@ -1,7 +1,9 @@
 #include "desktop/WindowExtras.hpp"
 
+#include "desktop/KeyBindings.hpp"
 #include "desktop/Screenshots.hpp"
 #include "desktop/SettingsService.hpp"
+#include "engine/input/SdlInput.hpp"
 #include "engine/platform/Log.hpp"
 #include "engine/render/GlRenderer.hpp"
 #include "engine/render/Window.hpp"
@@ -17,10 +19,10 @@ engine::render::RenderOptions picture(const engine::PlayerSettings& s) {
 
 } // namespace
 
-WindowExtras::WindowExtras(engine::Log& log, SettingsService& settings, engine::render::Window& window,
-                           Sound presenter)
-    : log_(log), settings_(settings), window_(window), presenter_(std::move(presenter)), gamepad_(log),
-      applied_(settings.settings()) {
+WindowExtras::WindowExtras(engine::Log& log, SettingsService& settings, const KeyBindings& bindings,
+                           engine::render::Window& window, Sound presenter)
+    : log_(log), settings_(settings), bindings_(bindings), window_(window), presenter_(std::move(presenter)),
+      gamepad_(log), applied_(settings.settings()) {
     presenter_.setVolumes(static_cast<float>(applied_.musicVolume) / 100.0f,
                           static_cast<float>(applied_.effectsVolume) / 100.0f);
     presenter_.setPicture(picture(applied_));
@@ -44,7 +46,8 @@ void WindowExtras::apply(const engine::PlayerSettings& s) {
         SDL_SetWindowSize(window_.sdlWindow(), s.windowWidth, s.windowHeight);
         SDL_SetWindowPosition(window_.sdlWindow(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     }
-    if (s.renderScale != applied_.renderScale || s.shadows != applied_.shadows || s.effects != applied_.effects)
+    if (s.renderScale != applied_.renderScale || s.shadows != applied_.shadows ||
+        s.effects != applied_.effects)
         presenter_.setPicture(picture(s));
     applied_ = s;
 }
@@ -62,7 +65,9 @@ void WindowExtras::takeScreenshot() {
 
 void WindowExtras::handle(const SDL_Event& e) {
     gamepad_.handle(e);
-    if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.sym == SDLK_F12) takeScreenshot();
+    if (e.type == SDL_KEYDOWN && !e.key.repeat &&
+        bindings_.bound(Action::Screenshot, engine::SdlInput::keyName(e.key.keysym.sym)))
+        takeScreenshot();
 }
 
 } // namespace desktop

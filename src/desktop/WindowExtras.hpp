@@ -17,10 +17,11 @@ class Log;
 
 namespace desktop {
 
+class KeyBindings;
 class SettingsService;
 
-// The window run's part of the desktop extras: gamepads plugged in and out, F12 for a
-// screenshot, and the player's settings on the window and the sound.
+// The window run's part of the desktop extras: gamepads plugged in and out, the
+// screenshot key, and the player's settings on the window and the sound.
 class WindowExtras {
   public:
     struct Sound {
@@ -30,10 +31,10 @@ class WindowExtras {
     };
 
     // Puts the settings' volumes and picture quality into effect now, and every later
-    // change of the settings onto the window, the sound and the picture. Both must
+    // change of the settings onto the window, the sound and the picture. All must
     // outlive this object.
-    WindowExtras(engine::Log& log, SettingsService& settings, engine::render::Window& window,
-                 Sound presenter);
+    WindowExtras(engine::Log& log, SettingsService& settings, const KeyBindings& bindings,
+                 engine::render::Window& window, Sound presenter);
     ~WindowExtras();
     WindowExtras(const WindowExtras&) = delete;
     WindowExtras& operator=(const WindowExtras&) = delete;
@@ -48,6 +49,7 @@ class WindowExtras {
 
     engine::Log& log_;
     SettingsService& settings_;
+    const KeyBindings& bindings_;
     engine::render::Window& window_;
     Sound presenter_;
     engine::Gamepad gamepad_;

@@ -17,12 +17,13 @@ using engine::TouchPhase;
 constexpr float kNoteTop = 1.4f;  // the engine note climbs while at or below this pitch
 constexpr float kNoteIdle = 1.0f; // and falls back while at or above this one
 
-// The editors' mouse path serves the desktop build too (code 13): it has a mouse,
-// not a touch screen, and its steering wheel follows the keyboard's axis.
-bool usesMousePath(int platform) {
+// The editors' mouse path serves the desktop build too (code 13) while no finger is on
+// the screen; a touch screen's fingers, and those the desktop's keys and gamepad put on
+// the pads, take the touch path, which follows every finger and not only the first.
+bool usesMousePath(int platform, int touchCount) {
+    const bool desktop = platform == static_cast<int>(engine::Platform::Linux);
     return platform == static_cast<int>(engine::Platform::EditorMac) ||
-           platform == static_cast<int>(engine::Platform::EditorWin) ||
-           platform == static_cast<int>(engine::Platform::Linux);
+           platform == static_cast<int>(engine::Platform::EditorWin) || (desktop && touchCount == 0);
 }
 
 bool clearsWithoutTouches(int platform) {
@@ -43,7 +44,7 @@ void CarController::readPads() {
         apply_gas = false;
     }
     touchDown = false;
-    if (usesMousePath(platform))
+    if (usesMousePath(platform, touchCount))
         mousePath();
     else
         touchPath(touchCount);

@@ -105,12 +105,49 @@ void Rotation::Pause(bool val) {
 
 void Rotation::update() {
     if (isPaused) return;
-    // The editors' mouse path serves the desktop build too, with the keyboard axis.
-    if (!engine::isTouchPlatform(static_cast<engine::Platform>(Platform)))
+    const auto platform = static_cast<engine::Platform>(Platform);
+    if (platform == engine::Platform::Linux)
+        desktopInput();
+    else if (!engine::isTouchPlatform(platform))
         mouseInput();
     else
         touchInput();
     if (isMouseUp) returnToCentre();
+}
+
+// The desktop build: fingers (a touch screen's, and those the keys put on the pads) take
+// the touch path; the mouse alone grabs the wheel only inside its zone, so a click on a
+// pad does not hold the wheel where it is. The keys and the gamepad turn it through the
+// "Horizontal" axis, after the pointer, and let it return once they let go, whatever the
+// pointer holds.
+void Rotation::desktopInput() {
+    const engine::Input& in = engine().input();
+    if (in.touchCount() > 0) {
+        mouseGrab_ = false;
+        touchInput();
+    } else {
+        const engine::Vec2 mouse = in.mousePosition();
+        if (in.mouseButtonDown(0) && isInBounds(mouse.x, mouse.y)) {
+            mouseGrab_ = true;
+            OnDown(mouse.x, mouse.y);
+        }
+        if (mouseGrab_ && in.mouseButton(0)) {
+            OnDrag(mouse.x, mouse.y);
+        } else if (mouseGrab_) {
+            mouseGrab_ = false;
+            OnUp();
+        }
+    }
+    const float axis = in.axis("Horizontal");
+    if (axis != 0.0f) {
+        keySteered_ = true;
+        isMouseUp = false;
+        total = total + axis * kKeySteer;
+        writeSteer();
+    } else if (keySteered_) {
+        keySteered_ = false;
+        OnUp();
+    }
 }
 
 void Rotation::mouseInput() {

@@ -51,7 +51,11 @@ class Rotation : public engine::Component {
     void writeSteer();
     void mouseInput();
     void touchInput();
+    void desktopInput();
     void returnToCentre();
+
+    bool keySteered_ = false; // the desktop's keys or gamepad turned the wheel in the last frame
+    bool mouseGrab_ = false;  // the desktop's mouse went down on the wheel and is still down
 };
 
 } // namespace game

@@ -85,7 +85,8 @@ TEST_P(GamepadDriving, DrivesThePadVehicleAsTheKeysDo) {
 INSTANTIATE_TEST_SUITE_P(Rows, GamepadDriving, testing::ValuesIn(kDriveRows),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(GamepadWalking, TheStickWalksTheJoystickAsTheKeysDo) {
+// The keys ease the stick in over a third of a second; the gamepad's stick is where it is pushed.
+TEST(GamepadWalking, TheStickWalksTheJoystickAsTheKeysDoWithoutTheirEasingIn) {
     const auto walk = [](auto holdControls) {
         DeskPlay play;
         play.startLevel(kLevel1);
@@ -103,7 +104,8 @@ TEST(GamepadWalking, TheStickWalksTheJoystickAsTheKeysDo) {
         play.pad(padAxis(SDL_CONTROLLER_AXIS_LEFTX, 32767));
     });
     EXPECT_GT(glm::distance(byKeys, start), 1.0f);
-    EXPECT_NEAR(glm::distance(byGamepad, byKeys), 0.0f, 1e-4f);
+    EXPECT_GT(glm::distance(byGamepad, start), glm::distance(byKeys, start));
+    EXPECT_LT(glm::distance(byGamepad, byKeys), 1.0f);
 }
 
 struct PauseRow {
@@ -174,26 +176,26 @@ TEST(ControlSource, AFingerOrTheMouseTakesOverFromTheGamepadAndSaysSo) {
     play.frames(1);
     EXPECT_TRUE(play.runtime.controls().gamepadInUse());
     EXPECT_TRUE(play.logged("Controls: gamepad"));
-    EXPECT_TRUE(engine::padHeld(gas, play.engine().input(), {}));
+    EXPECT_TRUE(engine::padHeld(gas, play.engine().input()));
 
     // The mouse goes down away from the pads: the gamepad's gas lets go while it is down.
     play.mouse({400.0f, 300.0f}, true);
     play.frames(1);
     EXPECT_FALSE(play.runtime.controls().gamepadInUse());
-    EXPECT_TRUE(play.logged("Controls: touch, mouse and keys"));
+    EXPECT_TRUE(play.logged("Controls: touch and mouse"));
     play.frames(1);
-    EXPECT_FALSE(engine::padHeld(gas, play.engine().input(), {}));
+    EXPECT_FALSE(engine::padHeld(gas, play.engine().input()));
 
     // A shortcut would move the game's one pointer away from the mouse: it is refused, aloud.
     play.tapPad(SDL_CONTROLLER_BUTTON_START);
-    EXPECT_TRUE(play.logged("Shortcut gamepad-start not pressed: a finger or the mouse button is down"));
+    EXPECT_TRUE(play.logged("Shortcut Pause not pressed: a finger or the mouse button is down"));
     EXPECT_FALSE(game::TimeController::isGamePaused);
 
     // With the mouse up, the trigger still held gives the gamepad the controls again.
     play.mouse({400.0f, 300.0f}, false);
     play.frames(2);
     EXPECT_TRUE(play.runtime.controls().gamepadInUse());
-    EXPECT_TRUE(engine::padHeld(gas, play.engine().input(), {}));
+    EXPECT_TRUE(engine::padHeld(gas, play.engine().input()));
 }
 
 TEST(ControlSource, TheStickTurnsTheHorizontalAxisBesideTheKeys) {

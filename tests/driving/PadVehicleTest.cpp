@@ -84,12 +84,6 @@ struct Van {
     engine::WheelCollider& wheel(int i) const { return *wheels[i]->getComponent<engine::WheelCollider>(); }
 };
 
-engine::InputFrame keys(std::vector<std::string> held) {
-    engine::InputFrame f;
-    f.keysHeld = std::move(held);
-    return f;
-}
-
 struct HoldRow {
     const char* name;
     Platform platform;
@@ -107,8 +101,6 @@ const HoldRow kGasHolds[] = {
      [](const Van& v) {
          return mouse({v.on(v.race), true, false, false});
      }},
-    {"the W key", Platform::Linux, [](const Van&) { return keys({"w"}); }},
-    {"the up arrow", Platform::Linux, [](const Van&) { return keys({"up"}); }},
 };
 
 class GasPad : public ::testing::TestWithParam<HoldRow> {};
@@ -177,13 +169,13 @@ TEST(PadVehicle, SteerPadsTurnTheFrontWheelsTowardALockThatShrinksWithSpeed) {
 
 TEST(PadVehicle, TheHandbrakeLocksTheRearWheels) {
     Van v(Platform::Linux);
-    v.world.seconds(3.0f, keys({"w"}));
-    v.world.frame(keys({"space"}));
+    v.world.seconds(3.0f, v.touching({v.race}));
+    v.world.frame(v.touching({v.handbrake}));
     EXPECT_FLOAT_EQ(v.wheel(2).brakeTorque, v.vehicle->handbrakeTorque);
     EXPECT_FLOAT_EQ(v.wheel(3).brakeTorque, v.vehicle->handbrakeTorque);
     EXPECT_LT(v.wheel(0).brakeTorque, v.vehicle->handbrakeTorque);
     const float before = v.forwardSpeed();
-    v.world.seconds(1.0f, keys({"space"}));
+    v.world.seconds(1.0f, v.touching({v.handbrake}));
     EXPECT_LT(v.forwardSpeed(), before - 3.0f);
 }
 
@@ -192,7 +184,6 @@ TEST(PadVehicle, PadsWhoseWidgetIsOffDoNothing) {
     for (auto* p : {v.race, v.brake, v.handbrake, v.left, v.right})
         p->getComponent<engine::ImageWidget>()->on = false;
     v.world.seconds(2.0f, v.touching({v.race, v.right}));
-    v.world.seconds(2.0f, keys({"w", "d"}));
     EXPECT_NEAR(v.forwardSpeed(), 0.0f, 0.05f);
     EXPECT_FLOAT_EQ(v.vehicle->steerAngle, 0.0f);
 }

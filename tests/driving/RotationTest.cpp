@@ -208,15 +208,15 @@ TEST(Rotation, DividerComesFromTheSteerPreference) {
     }
 }
 
-TEST(Rotation, DesktopAxisTurnsTheWheelUnclampedUntilItIsDrawn) {
-    Wheel w(Platform::Linux);
+TEST(Rotation, TheKeyAxisTurnsTheWheelUnclampedUntilItIsDrawn) {
+    Wheel w(Platform::EditorMac);
     engine::InputFrame right;
     right.axes["Horizontal"] = 1.0f;
     w.world.frames(3, right);
     EXPECT_FLOAT_EQ(w.wheel().total, 24.0f);
     EXPECT_FLOAT_EQ(w.rig.controller->steer, 24.0f / 18.0f);
     w.world.frames(5);
-    EXPECT_FLOAT_EQ(w.wheel().total, 24.0f) << "letting the key go does not return the wheel";
+    EXPECT_FLOAT_EQ(w.wheel().total, 24.0f) << "in the editors letting the key go does not return the wheel";
     engine::InputFrame left;
     left.axes["Horizontal"] = -0.5f;
     w.world.frames(2, left);
@@ -224,6 +224,32 @@ TEST(Rotation, DesktopAxisTurnsTheWheelUnclampedUntilItIsDrawn) {
     w.world.frames(40, right);
     EXPECT_FLOAT_EQ(w.rig.controller->steer, 278.0f / 18.0f) << "the update adds past the lock";
     EXPECT_FLOAT_EQ(w.wheel().total, 270.0f) << "the drawing clamps";
+}
+
+// The desktop build: the wheel turned by the keys comes back once they let go, though the
+// mouse holds a pad; a press off the wheel never grabs it.
+TEST(Rotation, OnTheDesktopAKeyTurnReturnsWhateverTheMouseHolds) {
+    Wheel w(Platform::Linux);
+    engine::InputFrame gas; // the mouse down on a pad at the right, far from the wheel
+    gas.mousePosition = {700.0f, 80.0f};
+    gas.mouseHeld = gas.mousePressed = true;
+    engine::InputFrame steer = gas;
+    steer.axes["Horizontal"] = 1.0f;
+    w.world.frame(steer);
+    steer.mousePressed = gas.mousePressed = false;
+    w.world.frames(2, steer);
+    EXPECT_FLOAT_EQ(w.wheel().total, 24.0f);
+    w.world.frame(gas);
+    EXPECT_FLOAT_EQ(w.wheel().total, 10.0f) << "let go, it steps back 14 design pixels a frame";
+    w.world.frames(2, gas);
+    EXPECT_FLOAT_EQ(w.wheel().total, 0.0f);
+    EXPECT_FLOAT_EQ(w.rig.controller->steer, 0.0f);
+
+    // The mouse on the wheel still grabs and turns it.
+    w.world.frame(mouse({w.at(120.5f), true, true, false}));
+    w.world.frame(mouse({w.at(90.5f), true, false, false}));
+    w.world.frame(mouse({w.at(60.5f), true, false, false}));
+    EXPECT_FLOAT_EQ(w.wheel().total, 30.0f);
 }
 
 std::vector<const engine::gui::GuiCommand*> wheelDrawings(const engine::gui::ImmediateGui& gui) {

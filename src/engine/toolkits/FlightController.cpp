@@ -78,9 +78,8 @@ void FlightController::onDisable() {
 }
 
 void FlightController::update() {
-    const flight::Controls c =
-        cockpit_.read(engine().input(), widgetOf(throttleLever), widgetOf(stick),
-                      engine().clock().deltaTime(), {throttleRate, flight::KeyRates{}.stick});
+    const flight::Controls c = cockpit_.read(engine().input(), widgetOf(throttleLever), widgetOf(stick),
+                                             engine().clock().deltaTime());
     throttle = c.throttle;
     pitch = c.pitch;
     roll = c.roll;

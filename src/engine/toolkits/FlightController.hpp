@@ -10,7 +10,7 @@ class UiText;
 class WheelCollider;
 
 // The aeroplane controller: flies the RigidBody on its object from the player's
-// on-screen throttle lever and stick (and the keys on the desktop). Every fixed step
+// on-screen throttle lever and stick. Every fixed step
 // it turns the controls and the plane's motion into thrust, lift, drag and control
 // torques; gravity is the body's own. On the ground the plane rolls on its wheel
 // colliders: the nose wheel steers with the stick at taxiing speed and the main
@@ -38,7 +38,7 @@ class FlightController : public Component {
     float noseSteer = 30.0f;            // degrees of nose-wheel lock at a standstill
     float noseSteerFade = 25.0f;        // m/s at which the nose wheel no longer steers
     float brakeTorque = 2000.0f;        // N·m per braked wheel while the throttle is closed
-    float throttleRate = 0.4f;          // per second that W or S moves the throttle
+    float throttleRate = 0.4f;          // per second that a held throttle key moves the lever
 
     // The flight now, for read-outs and checks.
     float throttle = 0.0f;      // 0..1

@@ -53,11 +53,12 @@ void Cockpit::setThrottle(float throttle) {
     controls_.throttle = std::clamp(throttle, 0.0f, 1.0f);
 }
 
-Controls Cockpit::read(const Input& input, const ImageWidget* lever, const ImageWidget* stick, float dt,
-                       const KeyRates& rates) {
+Controls Cockpit::read(const Input& input, const ImageWidget* lever, const ImageWidget* stick, float dt) {
     readLever(input, lever);
-    const bool stickHeld = readStick(input, stick);
-    readKeys(input, dt, rates, stickHeld);
+    if (!readStick(input, stick)) {
+        controls_.pitch = approach(controls_.pitch, 0.0f, kStickReturn * dt);
+        controls_.roll = approach(controls_.roll, 0.0f, kStickReturn * dt);
+    }
     return controls_;
 }
 
@@ -87,16 +88,6 @@ bool Cockpit::readStick(const Input& input, const ImageWidget* stick) {
     controls_.roll = offset.x;
     controls_.pitch = -offset.y; // pushed up: nose down
     return true;
-}
-
-void Cockpit::readKeys(const Input& input, float dt, const KeyRates& rates, bool stickHeld) {
-    const float lever = (input.key("w") ? 1.0f : 0.0f) - (input.key("s") ? 1.0f : 0.0f);
-    if (lever != 0.0f) setThrottle(controls_.throttle + lever * rates.throttle * dt);
-    if (stickHeld) return;
-    const float pitch = (input.key("down") ? 1.0f : 0.0f) - (input.key("up") ? 1.0f : 0.0f);
-    const float roll = (input.key("right") ? 1.0f : 0.0f) - (input.key("left") ? 1.0f : 0.0f);
-    controls_.pitch = approach(controls_.pitch, pitch, rates.stick * dt);
-    controls_.roll = approach(controls_.roll, roll, rates.stick * dt);
 }
 
 } // namespace engine::flight

@@ -62,8 +62,8 @@ void PadVehicle::update() {
     RigidBody* body = gameObject().getComponent<RigidBody>();
     const bool moving = body && !body->isKinematic();
     speed2 = moving ? glm::length(body->velocity()) * 3.0f : 0.0f;
-    applyPedalRule(race, padHeld(race, in, {"w", "up"}));
-    applyPedalRule(brake, padHeld(brake, in, {"s", "down"}));
+    applyPedalRule(race, padHeld(race, in));
+    applyPedalRule(brake, padHeld(brake, in));
     if (moving)
         drive(*body, engine().clock().deltaTime());
     else
@@ -84,11 +84,11 @@ void PadVehicle::applyPedalRule(GameObject* pedal, bool held) {
 
 void PadVehicle::drive(RigidBody& body, float dt) {
     const Input& in = engine().input();
-    const bool gas = padHeld(race, in, {"w", "up"});
-    const bool brakeHeld = padHeld(brake, in, {"s", "down"});
-    const bool handbrakeHeld = padHeld(handbrake, in, {"space"});
+    const bool gas = padHeld(race, in);
+    const bool brakeHeld = padHeld(brake, in);
+    const bool handbrakeHeld = padHeld(handbrake, in);
     const float steerInput =
-        (padHeld(right, in, {"d", "right"}) ? 1.0f : 0.0f) - (padHeld(left, in, {"a", "left"}) ? 1.0f : 0.0f);
+        (padHeld(right, in) ? 1.0f : 0.0f) - (padHeld(left, in) ? 1.0f : 0.0f);
 
     const float forwardSpeed = glm::dot(body.velocity(), transform().forward());
     float throttle = 0.0f;

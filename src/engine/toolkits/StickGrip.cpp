@@ -1,26 +1,11 @@
 #include "engine/toolkits/StickGrip.hpp"
 
-#include "engine/input/Input.hpp"
-
 namespace engine {
 
 namespace {
 bool inside(Vec2 p, Vec2 centre, float radius) {
     return glm::length(p - centre) <= radius;
 }
-
-// Either key of a pair pushes the stick one full step its way.
-struct StickKeys {
-    const char* letter; // key names as src/engine/input gives them
-    const char* arrow;
-    Vec2 push;
-};
-const StickKeys kStickKeys[] = {
-    {"w", "up", {0.0f, 1.0f}},
-    {"s", "down", {0.0f, -1.0f}},
-    {"a", "left", {-1.0f, 0.0f}},
-    {"d", "right", {1.0f, 0.0f}},
-};
 } // namespace
 
 std::optional<Vec2> StickGrip::current(const InputFrame& input) {
@@ -57,18 +42,6 @@ std::optional<Vec2> StickGrip::follow(const InputFrame& input, Vec2 centre, floa
         return input.mousePosition;
     }
     return std::nullopt;
-}
-
-std::optional<Vec2> keyboardStick(const Input& input) {
-    bool any = false;
-    Vec2 stick{0.0f};
-    for (const StickKeys& k : kStickKeys) {
-        if (!input.key(k.letter) && !input.key(k.arrow)) continue;
-        any = true;
-        stick += k.push;
-    }
-    if (!any) return std::nullopt;
-    return stick;
 }
 
 } // namespace engine

@@ -6,8 +6,6 @@
 
 namespace engine {
 
-class Input;
-
 // Which pointer holds an on-screen stick: a touch, or mouse button 0, that went down
 // inside the stick's base circle; it holds it for as long as it stays down, wherever
 // it is dragged.
@@ -26,9 +24,5 @@ class StickGrip {
     Source source_ = Source::None;
     int fingerId_ = 0;
 };
-
-// The stick that the desktop keys hold: W or up forward, S or down back, A or left
-// to the left, D or right to the right; none while no such key is held.
-std::optional<Vec2> keyboardStick(const Input& input);
 
 } // namespace engine

@@ -12,12 +12,10 @@ bool fingerDown(const Touch& t) {
 }
 } // namespace
 
-bool padHeld(const GameObject* pad, const Input& input, std::initializer_list<std::string_view> keys) {
+bool padHeld(const GameObject* pad, const Input& input) {
     if (!pad || !pad->activeInHierarchy()) return false;
     const ImageWidget* widget = pad->getComponent<ImageWidget>();
     if (!widget || !widget->enabled() || !widget->on) return false;
-    for (std::string_view k : keys)
-        if (input.key(k)) return true;
     const Rect area = widget->screenRect();
     if (input.mouseButton(0) && area.contains(input.mousePosition())) return true;
     for (int i = 0; i < input.touchCount(); ++i) {

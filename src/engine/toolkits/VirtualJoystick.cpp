@@ -38,13 +38,10 @@ std::optional<Vec2> VirtualJoystick::readStick() {
     // The grip is followed even under a hold, so a finger that is down when the hold ends still holds.
     const std::optional<Vec2> pointer = grip_.follow(engine().input().frame(), centre, radius);
     if (hold_) return hold_;
-    if (pointer) {
-        const Vec2 offset = (*pointer - centre) / radius;
-        const float length = glm::length(offset);
-        return length > 1.0f ? offset / length : offset;
-    }
-    if (!isTouchPlatform(engine().platform())) return keyboardStick(engine().input());
-    return std::nullopt;
+    if (!pointer) return std::nullopt;
+    const Vec2 offset = (*pointer - centre) / radius;
+    const float length = glm::length(offset);
+    return length > 1.0f ? offset / length : offset;
 }
 
 void VirtualJoystick::drive(Vec2 stick) {

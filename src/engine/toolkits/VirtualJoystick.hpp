@@ -16,11 +16,11 @@ namespace engine {
 // character's own forward with the stick's y, turning about world up with its x.
 //
 // What holds it, the first that applies:
-//   1. a hold set by hold() (the scenario runner's `joystick NAME X Y`);
+//   1. a hold set by hold() (the scenario runner's `joystick NAME X Y`, the desktop's
+//      keys and gamepad);
 //   2. the primary pointer or a touch that went down inside its base, for as long
 //      as it stays down: the stick sits at the pointer's offset from the centre,
-//      clamped to the base's radius (y up is forward);
-//   3. on the desktop (not a touch platform), the arrow keys and W, A, S, D.
+//      clamped to the base's radius (y up is forward).
 // It works only while its object is active and it is enabled: a hidden joystick
 // lets go of its pointer and raises nothing, not even a move-end.
 class VirtualJoystick : public Component {
@@ -35,7 +35,7 @@ class VirtualJoystick : public Component {
     Texture baseImage{"joystickBase"};         // drawn over the base rectangle
     Texture knobImage{"joystickKnob"};         // drawn at the stick, half the base's size
 
-    // Holds the stick at `axes` (each clamped to -1..1) until releaseHold(), over pointer and keys.
+    // Holds the stick at `axes` (each clamped to -1..1) until releaseHold(), over the pointer.
     void hold(Vec2 axes);
     void releaseHold();
 

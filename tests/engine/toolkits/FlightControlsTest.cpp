@@ -118,20 +118,6 @@ TEST_F(FlightControlsTest, TwoFingersWorkTheLeverAndTheStickAtOnce) {
     EXPECT_NEAR(plane->throttle, 0.25f, 0.01f);
 }
 
-TEST_F(FlightControlsTest, KeysMoveTheThrottleAndTheStick) {
-    input.keysHeld = {"w", "down", "left"};
-    for (int i = 0; i < 60; ++i)
-        frame();
-    EXPECT_NEAR(plane->throttle, 0.4f, 0.01f) << "0.4 a second";
-    EXPECT_FLOAT_EQ(plane->pitch, 1.0f) << "the down arrow pulls";
-    EXPECT_FLOAT_EQ(plane->roll, -1.0f);
-    input.keysHeld = {"s"};
-    for (int i = 0; i < 30; ++i)
-        frame();
-    EXPECT_NEAR(plane->throttle, 0.2f, 0.01f);
-    EXPECT_FLOAT_EQ(plane->pitch, 0.0f);
-}
-
 TEST_F(FlightControlsTest, ALeverSwitchedOffDoesNothing) {
     lever->on = false;
     mouse({60, 170}, true);

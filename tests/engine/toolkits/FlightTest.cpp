@@ -94,9 +94,9 @@ TEST_F(FlightTest, TheFlightDoesNotDependOnTheFrameRate) {
     auto flyFor = [](float frame) {
         FlightWorld f;
         f.open();
-        f.input.keysHeld = {"w"};
+        f.hold({"w"});
         for (int i = 0; i < static_cast<int>(std::lround(25.0 / frame)); ++i)
-            f.t.engine.runFrame(frame, f.input);
+            f.frame(frame);
         return f.position();
     };
     const Vec3 at60 = flyFor(1.0f / 60.0f);

@@ -159,19 +159,5 @@ TEST_F(JoystickDriveTest, AJoystickHiddenByWhatItsCharacterBumpedIntoSaysNothing
     EXPECT_LT(boy().position().z, 39.5f - controller->radius + 0.01f) << "it stopped at the wall";
 }
 
-TEST_F(JoystickDriveTest, TheDesktopKeysWalkTheCharacter) {
-    InputFrame w;
-    w.keysHeld = {"w"};
-    const Vec3 start = boy().position();
-    for (int i = 0; i < 60; ++i)
-        t.engine.runFrame(1.0f / 60.0f, w);
-    EXPECT_NEAR(boy().position().z - start.z, 3.0f, 0.1f);
-    t.engine.setPlatform(Platform::Android);
-    const Vec3 phone = boy().position();
-    for (int i = 0; i < 60; ++i)
-        t.engine.runFrame(1.0f / 60.0f, w);
-    EXPECT_NEAR(glm::length(boy().position() - phone), 0.0f, 0.01f) << "no keys on a phone";
-}
-
 } // namespace
 } // namespace engine

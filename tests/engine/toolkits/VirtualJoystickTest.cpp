@@ -42,12 +42,6 @@ Touch finger(int id, Vec2 at, TouchPhase phase) {
     return {id, at, {0.0f, 0.0f}, phase};
 }
 
-InputFrame keys(std::vector<std::string> held) {
-    InputFrame f;
-    f.keysHeld = std::move(held);
-    return f;
-}
-
 class VirtualJoystickTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -151,44 +145,6 @@ TEST_F(VirtualJoystickTest, APointerThatWentDownInsideTheBaseHoldsTheStickUntilI
     }
 }
 
-TEST_F(VirtualJoystickTest, TheDesktopKeysHoldTheStickAndLettingGoOfAllReturnsIt) {
-    struct Case {
-        std::vector<std::string> held;
-        Vec2 stick; // (0, 0): held but at the centre, so no move
-    };
-    const Case cases[] = {
-        {{"w"}, {0, 1}},
-        {{"up"}, {0, 1}},
-        {{"s"}, {0, -1}},
-        {{"down"}, {0, -1}},
-        {{"a"}, {-1, 0}},
-        {{"left"}, {-1, 0}},
-        {{"d"}, {1, 0}},
-        {{"right"}, {1, 0}},
-        {{"w", "d"}, {1, 1}},
-        {{"down", "left"}, {-1, -1}},
-        {{"w", "up"}, {0, 1}},          // both keys of one way are still one full push
-        {{"w", "s"}, {0, 0}},           // opposite ways cancel
-        {{"up", "s", "space"}, {0, 0}}, // other keys play no part
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::PrintToString(c.held));
-        std::vector<Heard> want;
-        if (c.stick != Vec2(0.0f)) want = {move(1, c.stick.x, c.stick.y), move(2, c.stick.x, c.stick.y)};
-        want.push_back(end(3));
-        EXPECT_EQ(play({keys(c.held), keys(c.held), keys({})}), want);
-    }
-}
-
-TEST_F(VirtualJoystickTest, KeysDoNothingOnAPhone) {
-    for (Platform p : {Platform::Android, Platform::IPhone}) {
-        t.engine.setPlatform(p);
-        EXPECT_EQ(play({keys({"w"}), keys({"right"}), keys({})}), std::vector<Heard>{});
-    }
-    t.engine.setPlatform(Platform::EditorMac);
-    EXPECT_EQ(play({keys({"right"}), keys({})}), (std::vector<Heard>{move(1, 1, 0), end(2)}));
-}
-
 TEST_F(VirtualJoystickTest, AHiddenOrDisabledJoystickRaisesNothingAndForgetsItsPointer) {
     struct Case {
         const char* why;
@@ -202,8 +158,8 @@ TEST_F(VirtualJoystickTest, AHiddenOrDisabledJoystickRaisesNothingAndForgetsItsP
         SCOPED_TRACE(c.why);
         EXPECT_EQ(play({press(kCentre + Vec2(0, 40))}), std::vector<Heard>{move(1, 0, 0.5f)});
         c.set(false);
-        // No move-end for a joystick that was put away, and none of the desktop keys work it.
-        EXPECT_EQ(play({drag(kCentre + Vec2(0, 40)), keys({"w"}), up(kCentre)}), std::vector<Heard>{});
+        // No move-end for a joystick that was put away.
+        EXPECT_EQ(play({drag(kCentre + Vec2(0, 40)), up(kCentre)}), std::vector<Heard>{});
         EXPECT_EQ(play({press(kCentre + Vec2(0, 40))}), std::vector<Heard>{});
         c.set(true);
         // The finger that was down before it came back is not its pointer.
@@ -232,19 +188,22 @@ TEST_F(VirtualJoystickTest, AHoldWinsOverThePointerUntilReleased) {
 }
 
 TEST_F(VirtualJoystickTest, SubscribersThatAreDisabledOrDestroyedHearNothing) {
+    stick->hold({0.0f, 1.0f});
     spy->setEnabled(false);
-    EXPECT_EQ(play({keys({"w"})}), std::vector<Heard>{});
+    EXPECT_EQ(play({InputFrame{}}), std::vector<Heard>{});
     spy->setEnabled(true);
-    EXPECT_EQ(play({keys({"w"})}), std::vector<Heard>{move(1, 0, 1)});
+    EXPECT_EQ(play({InputFrame{}}), std::vector<Heard>{move(1, 0, 1)});
     spy->gameObject().setActive(false);
-    EXPECT_EQ(play({keys({"w"})}), std::vector<Heard>{});
+    EXPECT_EQ(play({InputFrame{}}), std::vector<Heard>{});
     spy->gameObject().setActive(true);
 
     // Another subscriber destroyed at the end of a frame hears that frame and no more; the first goes on.
     std::vector<Heard> otherHeard;
     other->copyTo = &otherHeard;
     t.scene().destroy(other->gameObject());
-    EXPECT_EQ(play({keys({"w"}), keys({})}), (std::vector<Heard>{move(1, 0, 1), end(2)}));
+    EXPECT_EQ(play({InputFrame{}}), (std::vector<Heard>{move(1, 0, 1)}));
+    stick->releaseHold();
+    EXPECT_EQ(play({InputFrame{}}), (std::vector<Heard>{end(1)}));
     ASSERT_EQ(otherHeard.size(), 1u);
     EXPECT_FALSE(otherHeard[0].end);
 }
