@@ -27,14 +27,14 @@ class SettingsMenu : public engine::Component {
     engine::GameObject* screen = nullptr; // the screen's widgets, shown while it is open
     std::vector<engine::GameObject*>
         coveredItems; // hidden while open: menu items hit by rays, which the panel does not stop
-    engine::UiText* musicText = nullptr;       // shows the music volume, "80 %"
-    engine::UiText* effectsText = nullptr;     // shows the effects volume
-    engine::UiText* scaleText = nullptr;       // shows the UI scale, "100 %"
-    engine::UiText* windowText = nullptr;      // shows the window size, "1280x768"
-    engine::UiText* fullscreenText = nullptr;  // "ON" or "OFF"
-    engine::UiText* steerText = nullptr;       // shows the steering sensitivity, "15"
-    engine::UiText* tiltText = nullptr;        // "ON" or "OFF"
-    engine::UiText* fourWheelText = nullptr;   // "ON" or "OFF"
+    engine::UiText* musicText = nullptr;      // shows the music volume, "80 %"
+    engine::UiText* effectsText = nullptr;    // shows the effects volume
+    engine::UiText* scaleText = nullptr;      // shows the UI scale, "100 %"
+    engine::UiText* windowText = nullptr;     // shows the window size, "1280x768"
+    engine::UiText* fullscreenText = nullptr; // "ON" or "OFF"
+    engine::UiText* steerText = nullptr;      // shows the steering sensitivity, "15"
+    engine::UiText* tiltText = nullptr;       // "ON" or "OFF"
+    engine::UiText* fourWheelText = nullptr;  // "ON" or "OFF"
     engine::UiText* renderScaleText = nullptr; // shows the render scale, "70 %"
     engine::UiText* shadowsText = nullptr;     // "ON" or "OFF"
     engine::UiText* particlesText = nullptr;   // "ON" or "OFF": smoke, dust and sparks

@@ -25,9 +25,7 @@ int takeOffKmh(const engine::FlightController& plane, float margin) {
 void TakeOffHint::start() {
     if (!plane) return;
     groundHeight_ = plane->transform().position().y;
-    if (readout)
-        readout->text =
-            "FULL THROTTLE, PULL AT " + std::to_string(takeOffKmh(*plane, margin)) + " km/h TO TAKE OFF";
+    if (readout) readout->text = "FULL THROTTLE, PULL AT " + std::to_string(takeOffKmh(*plane, margin)) + " km/h TO TAKE OFF";
 }
 
 void TakeOffHint::update() {

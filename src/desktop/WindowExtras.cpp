@@ -46,8 +46,7 @@ void WindowExtras::apply(const engine::PlayerSettings& s) {
         SDL_SetWindowSize(window_.sdlWindow(), s.windowWidth, s.windowHeight);
         SDL_SetWindowPosition(window_.sdlWindow(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     }
-    if (s.renderScale != applied_.renderScale || s.shadows != applied_.shadows ||
-        s.effects != applied_.effects)
+    if (s.renderScale != applied_.renderScale || s.shadows != applied_.shadows || s.effects != applied_.effects)
         presenter_.setPicture(picture(s));
     applied_ = s;
 }
