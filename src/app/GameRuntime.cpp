@@ -2,6 +2,7 @@
 
 #include "app/GameComponents.hpp"
 #include "content/GameContent.hpp"
+#include "desktop/KeyGlyphs.hpp"
 #include "engine/assets/Catalog.hpp"
 #include "engine/components/UiSystem.hpp"
 #include "engine/platform/FileRead.hpp"
@@ -49,6 +50,7 @@ GameRuntime::GameRuntime(const RuntimeOptions& options)
     engine_.addSceneSetup([](engine::Scene& scene) { engine::JoystickEvents::of(scene); });
     engine_.addSceneSetup([this](engine::Scene& scene) {
         scene.addSystem(std::make_unique<desktop::SettingsAccess>(settings_));
+        scene.addSystem(std::make_unique<desktop::ControlsAccess>(controls_));
     });
     engine_.addFrameHook([this] { services_.ads().update(engine_.clock().realtimeSinceStartup()); });
     registry_.resetToAppStart();

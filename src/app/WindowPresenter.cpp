@@ -33,7 +33,7 @@ void WindowPresenter::present(engine::Scene& scene) {
                               static_cast<float>(engine.screenHeight()));
 
     engine::render::buildFrame(scene, frame_);
-    const bool fadePads = controls_ && controls_->gamepadInUse();
+    const bool fadePads = controls_ && controls_->keysInUse();
     if (fadePads) desktop::fadeControlSprites(frame_);
     shake_.apply(frame_, engine.clock().unscaledDeltaTime());
     devices_.renderer().draw(frame_, drawable);

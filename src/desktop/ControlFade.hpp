@@ -11,8 +11,9 @@ class TextureCache;
 
 namespace desktop {
 
-// While a gamepad works the controls, the on-screen pads are drawn see-through, so the
-// player sees that they are not the way in now. Only the drawing fades: the pads' state
+// While the keyboard or a gamepad works the controls, the on-screen pads are drawn
+// see-through, so the player sees that they are not the way in now (their key caps show
+// the way). Only the drawing fades: the pads' state
 // as the game sets it (shown, switched on, pressed) stays as it is. The pads are known by
 // their pictures: the pad vehicle's pads, the walking joystick, the steering wheel and
 // the car controller's pads.

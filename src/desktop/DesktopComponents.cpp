@@ -2,6 +2,7 @@
 
 #include "desktop/ButtonShortcuts.hpp"
 #include "desktop/GoalDistance.hpp"
+#include "desktop/KeyGlyphs.hpp"
 #include "desktop/Minimap.hpp"
 #include "desktop/SettingsMenu.hpp"
 #include "desktop/Speedometer.hpp"
@@ -12,6 +13,7 @@ namespace desktop {
 
 void registerDesktopComponents(engine::ComponentRegistry& registry) {
     registry.add<ButtonShortcuts>();
+    registry.add<KeyGlyphs>();
     registry.add<SettingsMenu>();
     registry.add<Speedometer>();
     registry.add<GoalDistance>();
