@@ -33,7 +33,9 @@ using Json = nlohmann::json;
 constexpr int kMaxJsonDepth = 32;
 struct TooDeep {};
 
-std::string dumpSafely(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
+std::string dumpSafely(const Json& value) {
+    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
 
 // Why the value cannot be this setting, or nothing when it can.
 std::optional<std::string> readWhole(const Json& value, const SettingRange& range, int& out) {
@@ -42,9 +44,14 @@ std::optional<std::string> readWhole(const Json& value, const SettingRange& rang
     const bool huge = value.is_number_unsigned() && value.get<std::uint64_t>() > std::uint64_t(range.max);
     const auto v = huge ? std::int64_t(range.max) + 1 : value.get<std::int64_t>();
     if (v < range.min || v > range.max)
-        return "is " + dumpSafely(value) + ", outside " + std::to_string(range.min) + ".." + std::to_string(range.max);
+        return "is " + dumpSafely(value) + ", outside " + std::to_string(range.min) + ".." +
+               std::to_string(range.max);
     out = static_cast<int>(v);
     return std::nullopt;
+}
+
+ParsedSettings damaged(std::string why) {
+    return {std::nullopt, std::move(why), {}};
 }
 
 // A save holds the lock for milliseconds; a holder far beyond that is stuck, not saving.
@@ -57,7 +64,55 @@ PlayerSettings merged(PlayerSettings theirs, const PlayerSettings& held, const P
         if (ours.*range.member != held.*range.member) theirs.*range.member = ours.*range.member;
     for (const SettingFlag& flag : kSettingFlags)
         if (ours.*flag.member != held.*flag.member) theirs.*flag.member = ours.*flag.member;
+    auto changedKeys = ours.keys;
+    for (const auto& [action, keys] : held.keys)
+        changedKeys.try_emplace(action);
+    for (const auto& [action, unused] : changedKeys) {
+        const auto mine = ours.keys.find(action);
+        const auto before = held.keys.find(action);
+        const bool same = (mine == ours.keys.end()) == (before == held.keys.end()) &&
+                          (mine == ours.keys.end() || mine->second == before->second);
+        if (same) continue;
+        if (mine == ours.keys.end())
+            theirs.keys.erase(action);
+        else
+            theirs.keys[action] = mine->second;
+    }
     return theirs;
+}
+
+// Why `value` is not a list of key names, or nothing when it is.
+std::optional<std::string> readKeyList(const Json& value, std::vector<std::string>& out) {
+    if (!value.is_array() || value.size() > kMaxKeysPerAction)
+        return "is " + dumpSafely(value) + ", not a list of up to " + std::to_string(kMaxKeysPerAction) +
+               " key names";
+    for (const Json& key : value) {
+        if (!key.is_string() || key.get_ref<const std::string&>().empty() ||
+            key.get_ref<const std::string&>().size() > kMaxKeyNameLength)
+            return "holds " + dumpSafely(key) + ", not a key name";
+        out.push_back(key.get<std::string>());
+    }
+    return std::nullopt;
+}
+
+void readKeys(const Json& document, PlayerSettings& settings, std::vector<std::string>& skipped) {
+    const auto found = document.find("keys");
+    if (found == document.end()) return;
+    if (!found->is_object()) {
+        skipped.push_back("\"keys\" is " + dumpSafely(*found) + ", not an object of key bindings");
+        return;
+    }
+    for (const auto& [action, value] : found->items()) {
+        if (settings.keys.size() == kMaxBoundActions) {
+            skipped.push_back("bindings past the first " + std::to_string(kMaxBoundActions));
+            return;
+        }
+        std::vector<std::string> keys;
+        if (auto why = readKeyList(value, keys))
+            skipped.push_back("the binding of \"" + action + "\" " + *why);
+        else
+            settings.keys[action] = std::move(keys);
+    }
 }
 
 } // namespace
@@ -71,40 +126,49 @@ ParsedSettings parsePlayerSettings(std::string_view text) {
     try {
         document = Json::parse(text, depthLimit);
     } catch (const Json::exception& error) {
-        return {std::nullopt, std::string("not valid JSON: ") + error.what()};
+        return damaged(std::string("not valid JSON: ") + error.what());
     } catch (const TooDeep&) {
-        return {std::nullopt, "nests deeper than " + std::to_string(kMaxJsonDepth) + " levels"};
+        return damaged("nests deeper than " + std::to_string(kMaxJsonDepth) + " levels");
     }
-    if (!document.is_object()) return {std::nullopt, std::string("a JSON ") + document.type_name() + ", not an object"};
+    if (!document.is_object())
+        return damaged(std::string("a JSON ") + document.type_name() + ", not an object");
 
     PlayerSettings settings;
     for (const SettingRange& range : kSettingRanges) {
         const auto found = document.find(range.key);
         if (found == document.end()) continue;
         if (auto why = readWhole(*found, range, settings.*range.member))
-            return {std::nullopt, std::string("the value of \"") + range.key + "\" " + *why};
+            return damaged(std::string("the value of \"") + range.key + "\" " + *why);
     }
     for (const SettingFlag& flag : kSettingFlags) {
         const auto found = document.find(flag.key);
         if (found == document.end()) continue;
         if (!found->is_boolean())
-            return {std::nullopt, std::string("the value of \"") + flag.key + "\" is " + dumpSafely(*found) +
-                                      ", not true or false"};
+            return damaged(std::string("the value of \"") + flag.key + "\" is " + dumpSafely(*found) +
+                           ", not true or false");
         settings.*flag.member = found->get<bool>();
     }
-    return {settings, {}};
+    std::vector<std::string> skipped;
+    readKeys(document, settings, skipped);
+    return {settings, {}, std::move(skipped)};
 }
 
 std::string serializePlayerSettings(const PlayerSettings& settings) {
     Json document = Json::object();
-    for (const SettingRange& range : kSettingRanges) document[range.key] = settings.*range.member;
-    for (const SettingFlag& flag : kSettingFlags) document[flag.key] = settings.*flag.member;
+    for (const SettingRange& range : kSettingRanges)
+        document[range.key] = settings.*range.member;
+    for (const SettingFlag& flag : kSettingFlags)
+        document[flag.key] = settings.*flag.member;
+    if (!settings.keys.empty()) document["keys"] = settings.keys;
     return document.dump(2) + "\n";
 }
 
-std::filesystem::path PlayerSettingsFile::defaultLocation(const Paths& paths) { return paths.configDir() / kFileName; }
+std::filesystem::path PlayerSettingsFile::defaultLocation(const Paths& paths) {
+    return paths.configDir() / kFileName;
+}
 
-PlayerSettingsFile::PlayerSettingsFile(std::filesystem::path file, Log& log) : file_(std::move(file)), log_(log) {
+PlayerSettingsFile::PlayerSettingsFile(std::filesystem::path file, Log& log)
+    : file_(std::move(file)), log_(log) {
     load();
 }
 
@@ -121,6 +185,8 @@ void PlayerSettingsFile::load() {
     const ParsedSettings parsed = parsePlayerSettings(contents.bytes);
     if (parsed.settings) {
         settings_ = *parsed.settings;
+        for (const std::string& why : parsed.skipped)
+            log_.write("Settings file " + target_.string() + ": " + why + "; the default keys hold for it");
         return;
     }
     const MovedAside aside = moveAside(target_);

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -14,15 +16,18 @@ class Paths;
 // own file beside the player's configuration, never with the progress, so resetting
 // them cannot touch progress or cash.
 struct PlayerSettings {
-    int musicVolume = 80;      // percent, 0..100
-    int effectsVolume = 100;   // percent, 0..100
-    bool fullscreen = false;   // start the window full screen
-    int windowWidth = 1280;    // window width in screen units, 320..7680
-    int windowHeight = 768;    // window height in screen units, 240..4320
-    int uiScale = 100;         // on-screen widget size in percent of the design scale, 100..200
-    int renderScale = 75;      // percent of the screen's pixels the 3D view is drawn with, 50..100
-    bool shadows = true;       // the sun casts shadows
-    bool effects = true;       // smoke, dust and sparks
+    int musicVolume = 80;    // percent, 0..100
+    int effectsVolume = 100; // percent, 0..100
+    bool fullscreen = false; // start the window full screen
+    int windowWidth = 1280;  // window width in screen units, 320..7680
+    int windowHeight = 768;  // window height in screen units, 240..4320
+    int uiScale = 100;       // on-screen widget size in percent of the design scale, 100..200
+    int renderScale = 75;    // percent of the screen's pixels the 3D view is drawn with, 50..100
+    bool shadows = true;     // the sun casts shadows
+    bool effects = true;     // smoke, dust and sparks
+    // The keys the player bound, by action ("gas": ["W", "Up"]); an action not here keeps its
+    // default. Only names are kept here: the desktop layer knows the actions and the keys.
+    std::map<std::string, std::vector<std::string>> keys;
 
     bool operator==(const PlayerSettings&) const = default;
 };
@@ -46,11 +51,19 @@ extern const SettingFlag kSettingFlags[3];
 struct ParsedSettings {
     std::optional<PlayerSettings> settings; // nothing when the text is damaged
     std::string damage;                     // what is wrong with it, when damaged
+    std::vector<std::string> skipped;       // key bindings left out, each with why: their defaults hold
 };
+
+// Past these a "keys" entry is not the player's binding but damage.
+constexpr std::size_t kMaxBoundActions = 64;
+constexpr std::size_t kMaxKeysPerAction = 4;
+constexpr std::size_t kMaxKeyNameLength = 32;
 
 // One JSON object: {"musicVolume": 80, "fullscreen": false, ...}. A key that is missing
 // keeps its default; a key the game does not know is skipped (a newer version wrote
-// it). A value of the wrong type or out of its range makes the whole text damaged.
+// it). A value of the wrong type or out of its range makes the whole text damaged; a key
+// binding that is not a short list of names is only left out (its default holds), so a
+// hand-edited binding never costs the player the other settings.
 ParsedSettings parsePlayerSettings(std::string_view text);
 std::string serializePlayerSettings(const PlayerSettings& settings);
 

@@ -15,7 +15,8 @@ using support::writeText;
 
 int linesContaining(const Log& log, const std::string& part) {
     int count = 0;
-    for (const auto& line : log.lines()) count += line.find(part) != std::string::npos;
+    for (const auto& line : log.lines())
+        count += line.find(part) != std::string::npos;
     return count;
 }
 
@@ -30,6 +31,7 @@ PlayerSettings changed() {
     s.renderScale = 50;
     s.shadows = false;
     s.effects = false;
+    s.keys = {{"gas", {"I", "Keypad 8"}}, {"horn", {"Space"}}};
     return s;
 }
 
@@ -88,6 +90,54 @@ TEST(PlayerSettingsText, MissingKeysKeepTheirDefaultsAndUnknownKeysAreSkipped) {
     EXPECT_EQ(*parsed.settings, expected);
 }
 
+// A hand-edited binding that is not a short list of names costs only itself: the other settings
+// and bindings hold, the file stays where it is, and each one left out is logged.
+TEST(PlayerSettingsFile, ABindingThatIsNotAListOfNamesIsLeftOutAndTheRestHolds) {
+    const std::string longName(kMaxKeyNameLength + 1, 'x');
+    const char* const bad[] = {R"("O")", "[1]", R"([""])", R"(["A", "B", "C", "D", "E"])", "null"};
+    TempDir dir;
+    const auto file = dir / "settings.json";
+    std::string text = R"({"uiScale": 150, "keys": {"gas": ["I"], "long": [")" + longName + "\"]";
+    for (std::size_t i = 0; i < std::size(bad); ++i)
+        text += ", \"bad" + std::to_string(i) + "\": " + bad[i];
+    writeText(file, text + "}}");
+    Log log;
+    const PlayerSettingsFile settings(file, log);
+    PlayerSettings expected;
+    expected.uiScale = 150;
+    expected.keys = {{"gas", {"I"}}};
+    EXPECT_EQ(settings.settings(), expected);
+    EXPECT_EQ(linesContaining(log, "the default keys hold"), static_cast<int>(std::size(bad)) + 1);
+    EXPECT_EQ(linesContaining(log, "\"bad4\" is null"), 1);
+    EXPECT_TRUE(std::filesystem::exists(file));
+
+    writeText(file, R"({"keys": "W"})");
+    Log other;
+    EXPECT_EQ(PlayerSettingsFile(file, other).settings(), PlayerSettings{});
+    EXPECT_EQ(linesContaining(other, "not an object of key bindings"), 1);
+}
+
+// Two games on one settings file: each keeps the bindings the other changed, a binding put back
+// to its default included.
+TEST(PlayerSettingsFile, TwoCopiesKeepEachOthersKeyChanges) {
+    TempDir dir;
+    const auto file = dir / "settings.json";
+    Log log;
+    PlayerSettingsFile first(file, log);
+    PlayerSettingsFile second(file, log);
+    PlayerSettings a = first.settings();
+    a.keys["gas"] = {"I"};
+    a.keys["horn"] = {"J"};
+    first.set(a);
+    PlayerSettings b = second.settings();
+    b.keys["gear"] = {"K"};
+    second.set(b);
+    a.keys.erase("horn");
+    first.set(a);
+    const auto keys = PlayerSettingsFile(file, log).settings().keys;
+    EXPECT_EQ(keys, (std::map<std::string, std::vector<std::string>>{{"gas", {"I"}}, {"gear", {"K"}}}));
+}
+
 TEST(PlayerSettingsText, TheEdgesOfEachRangeAreAccepted) {
     for (const SettingRange& range : kSettingRanges) {
         for (int value : {range.min, range.max}) {
@@ -108,20 +158,22 @@ struct Damage {
 
 // Each row is a settings file that must fall back to the defaults, not crash or half-apply.
 const Damage kDamaged[] = {
-    {"cut_off", R"({"musicVolume": 40, "uiSc)", "not valid JSON"},              // crash mid-write by another tool
-    {"empty", "", "not valid JSON"},                                             // nothing written
-    {"array", "[40, 100]", "not an object"},                                     // not an object
-    {"volume_text", R"({"musicVolume": "40"})", "\"musicVolume\" is \"40\""},    // a number as text
+    {"cut_off", R"({"musicVolume": 40, "uiSc)", "not valid JSON"}, // crash mid-write by another tool
+    {"empty", "", "not valid JSON"},                               // nothing written
+    {"array", "[40, 100]", "not an object"},                       // not an object
+    {"volume_text", R"({"musicVolume": "40"})", "\"musicVolume\" is \"40\""},     // a number as text
     {"volume_fraction", R"({"effectsVolume": 0.5})", "\"effectsVolume\" is 0.5"}, // a fraction, not percent
-    {"volume_high", R"({"musicVolume": 101})", "outside 0..100"},                // above full volume
-    {"scale_low", R"({"uiScale": 99})", "outside 100..200"},                     // below the design scale
-    {"scale_high", R"({"uiScale": 201})", "outside 100..200"},                   // above double size
-    {"window_zero", R"({"windowWidth": 0})", "outside 320..7680"},               // no window at all
+    {"volume_high", R"({"musicVolume": 101})", "outside 0..100"},                 // above full volume
+    {"scale_low", R"({"uiScale": 99})", "outside 100..200"},                      // below the design scale
+    {"scale_high", R"({"uiScale": 201})", "outside 100..200"},                    // above double size
+    {"window_zero", R"({"windowWidth": 0})", "outside 320..7680"},                // no window at all
     {"window_huge", R"({"windowHeight": 18446744073709551615})", "outside 240..4320"}, // beyond 64-bit signed
     {"fullscreen_number", R"({"fullscreen": 1})", "\"fullscreen\" is 1, not true or false"},
-    {"render_scale_low", R"({"renderScale": 25})", "outside 50..100"},           // a quarter size would be a blur
-    {"shadows_text", R"({"shadows": "off"})", "\"shadows\" is \"off\", not true or false"}, // a word, not a flag
-    {"only_damage_counts", R"({"uiScale": 150, "musicVolume": -1})", "outside 0..100"}, // a good key beside a bad one
+    {"render_scale_low", R"({"renderScale": 25})", "outside 50..100"}, // a quarter size would be a blur
+    {"shadows_text", R"({"shadows": "off"})",
+     "\"shadows\" is \"off\", not true or false"}, // a word, not a flag
+    {"only_damage_counts", R"({"uiScale": 150, "musicVolume": -1})",
+     "outside 0..100"}, // a good key beside a bad one
 };
 
 class DamagedSettingsFile : public testing::TestWithParam<Damage> {};
