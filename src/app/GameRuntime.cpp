@@ -41,6 +41,7 @@ GameRuntime::GameRuntime(const RuntimeOptions& options)
     content::addGameContent(engine_.assets());
     // After the content, whose textures the materials name.
     engine_.assets().setMaterials(loadMaterialTable(options.dataDir, engine_.assets()));
+    settings_.bindKeys(controls_.bindings());
     engine_.setPlatform(options.platform);
     engine_.setScreenSize(options.screenWidth, options.screenHeight);
     engine_.setPresenter(&headless_);

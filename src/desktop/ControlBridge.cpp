@@ -197,6 +197,7 @@ void ControlBridge::holdBackPress(engine::InputFrame& frame) {
 }
 
 engine::InputFrame ControlBridge::frameFor(engine::Engine& engine, engine::InputFrame frame, float dt) {
+    bindings_.capture(frame);
     // The game has one pointer: while the player's is in use no shortcut may move it.
     const bool pointerBusy =
         !frame.touches.empty() || frame.mouseHeld || frame.mousePressed || frame.mouseReleased;

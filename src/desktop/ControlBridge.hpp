@@ -52,6 +52,7 @@ class ControlBridge {
     // The keyboard or a gamepad has the controls: the pads fade and show their keys.
     bool keysInUse() const { return source_ != Source::Pointer; }
     const KeyBindings& bindings() const { return bindings_; }
+    KeyBindings& bindings() { return bindings_; }
 
     static constexpr const char* kJoystickName = "Move_Turn_Joystick";
 

@@ -3,6 +3,7 @@
 #include "desktop/ButtonShortcuts.hpp"
 #include "desktop/GoalDistance.hpp"
 #include "desktop/KeyGlyphs.hpp"
+#include "desktop/KeysMenu.hpp"
 #include "desktop/Minimap.hpp"
 #include "desktop/SettingsMenu.hpp"
 #include "desktop/Speedometer.hpp"
@@ -15,6 +16,7 @@ void registerDesktopComponents(engine::ComponentRegistry& registry) {
     registry.add<ButtonShortcuts>();
     registry.add<KeyGlyphs>();
     registry.add<SettingsMenu>();
+    registry.add<KeysMenu>();
     registry.add<Speedometer>();
     registry.add<GoalDistance>();
     registry.add<Minimap>();

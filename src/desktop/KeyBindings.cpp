@@ -1,8 +1,10 @@
 #include "desktop/KeyBindings.hpp"
 
 #include "engine/input/KeyNames.hpp"
+#include "engine/platform/Log.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <stdexcept>
 
 namespace desktop {
@@ -125,7 +127,59 @@ const char* padCaption(const PadInput& pad) {
 
 } // namespace
 
-KeyBindings::KeyBindings() : bindings_(defaultBindings()) {}
+KeyBindings::KeyBindings() : bindings_(defaultBindings()), defaults_(bindings_) {}
+
+void KeyBindings::apply(const std::map<std::string, std::vector<std::string>>& keys, engine::Log& log) {
+    bindings_ = defaults_;
+    for (const auto& [id, names] : keys) {
+        const auto binding = std::find_if(bindings_.begin(), bindings_.end(),
+                                          [&](const KeyBinding& b) { return actionId(b) == id; });
+        if (binding == bindings_.end()) {
+            log.write("Key binding \"" + id + "\" in the settings is not an action of the game; skipped");
+            continue;
+        }
+        std::vector<std::string> spelled;
+        for (const std::string& name : names)
+            if (const auto sdl = sdlKeyName(name)) spelled.push_back(*sdl);
+        if (spelled.size() != names.size() || spelled.empty()) {
+            log.write("Key binding \"" + id +
+                      "\" in the settings names a key the game does not know; its default " + "holds");
+            continue;
+        }
+        binding->keys = std::move(spelled);
+    }
+}
+
+void KeyBindings::capture(engine::InputFrame& frame) {
+    if (!capturing) return;
+    const auto keyboard = [](const std::string& key) { return !key.starts_with("gamepad-"); };
+    for (const std::string& key : frame.keysPressed)
+        if (keyboard(key) && !captured) captured = sdlKeyName(key);
+    std::erase_if(frame.keysPressed, keyboard);
+    std::erase_if(frame.keysHeld, keyboard);
+}
+
+std::map<std::string, std::vector<std::string>> KeyBindings::changes() const {
+    std::map<std::string, std::vector<std::string>> changed;
+    for (std::size_t i = 0; i < bindings_.size(); ++i)
+        if (bindings_[i].keys != defaults_[i].keys) changed[actionId(bindings_[i])] = bindings_[i].keys;
+    return changed;
+}
+
+void KeyBindings::rebind(Action action, const std::string& sdlName) {
+    for (KeyBinding& b : bindings_)
+        if (b.action == action) b.keys = {sdlName};
+}
+
+std::vector<Action> KeyBindings::sharing(Action action, std::string_view sdlName) const {
+    const std::string& context = of(action).context;
+    const std::optional<std::string> name = engine::engineKeyName(sdlName);
+    std::vector<Action> others;
+    for (const KeyBinding& b : bindings_)
+        if (b.action != action && b.context == context && name && bound(b.action, *name))
+            others.push_back(b.action);
+    return others;
+}
 
 bool KeyBindings::matches(std::string_view key, const std::vector<std::string>& keys,
                           const engine::InputFrame& frame, engine::Platform platform) const {
@@ -195,6 +249,21 @@ std::string KeyBindings::keyGlyph(Action action) const {
 std::string KeyBindings::padGlyph(Action action) const {
     const std::vector<PadInput>& pads = of(action).pads;
     return pads.empty() ? std::string() : padCaption(pads.front());
+}
+
+std::string actionId(const KeyBinding& binding) {
+    std::string id;
+    for (const char c : binding.name)
+        id += c == ' ' ? '-' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return id;
+}
+
+std::optional<std::string> sdlKeyName(std::string_view name) {
+    const std::optional<std::string> engineName = engine::engineKeyName(name);
+    if (!engineName) return std::nullopt;
+    for (const std::string_view known : engine::keyboardKeyNames())
+        if (engine::engineKeyName(known) == engineName) return std::string(known);
+    return std::nullopt;
 }
 
 std::string keyCaption(std::string_view sdlName) {

@@ -3,9 +3,15 @@
 #include "engine/input/InputFrame.hpp"
 #include "engine/input/Platform.hpp"
 
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace engine {
+class Log;
+}
 
 namespace desktop {
 
@@ -88,6 +94,23 @@ class KeyBindings {
     // `key` (the engine's name of a key, "f11") is a plain key of the action.
     bool bound(Action action, std::string_view key) const;
 
+    // The player's keys over the defaults, by action id as the settings file keeps them
+    // ("gas": ["W", "Up"]); an action or key name the game does not know keeps the default,
+    // with a line in `log`. Actions not named keep their defaults.
+    void apply(const std::map<std::string, std::vector<std::string>>& keys, engine::Log& log);
+    // The keys that differ from the defaults, by action id: what the settings file keeps.
+    std::map<std::string, std::vector<std::string>> changes() const;
+    // `sdlName` is the action's one key from now on.
+    void rebind(Action action, const std::string& sdlName);
+    // The other actions of the action's context that `sdlName` works too.
+    std::vector<Action> sharing(Action action, std::string_view sdlName) const;
+    // The settings screen waits for a key to bind: the next keyboard key pressed is kept in
+    // `captured` instead of working the game, and no key reaches the game meanwhile.
+    bool capturing = false;
+    std::optional<std::string> captured; // SDL's name of the key taken
+    // While capturing, takes the frame's keyboard keys out of it.
+    void capture(engine::InputFrame& frame);
+
     // What a glyph on the control shows: the first key, or the gamepad input ("RT", "A").
     std::string keyGlyph(Action action) const;
     std::string padGlyph(Action action) const;
@@ -98,7 +121,14 @@ class KeyBindings {
                  engine::Platform platform) const;
 
     std::vector<KeyBinding> bindings_;
+    std::vector<KeyBinding> defaults_;
 };
+
+// The action's name in the settings file: its name in lower case with dashes ("steer-left").
+std::string actionId(const KeyBinding& binding);
+// SDL's own spelling of a key given in any case ("keypad enter" is "Keypad Enter"), or
+// nothing when no keyboard key has that name.
+std::optional<std::string> sdlKeyName(std::string_view name);
 
 // How a key of the table reads on screen: "W", "Space", "Enter", "Esc".
 std::string keyCaption(std::string_view sdlName);

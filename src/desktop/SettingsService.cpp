@@ -1,12 +1,13 @@
 #include "desktop/SettingsService.hpp"
 
+#include "desktop/KeyBindings.hpp"
 #include "engine/core/Engine.hpp"
 
 namespace desktop {
 
 SettingsService::SettingsService(engine::Engine& engine, const std::optional<std::filesystem::path>& file,
                                  engine::Log& log)
-    : engine_(engine) {
+    : engine_(engine), log_(log) {
     if (file) file_ = std::make_unique<engine::PlayerSettingsFile>(*file, log);
     applyToEngine();
 }
@@ -33,8 +34,14 @@ void SettingsService::reset() {
     if (effect_) effect_(settings());
 }
 
+void SettingsService::bindKeys(KeyBindings& keys) {
+    keys_ = &keys;
+    applyToEngine();
+}
+
 void SettingsService::applyToEngine() {
     engine_.setUiScale(static_cast<float>(settings().uiScale) / 100.0f);
+    if (keys_) keys_->apply(settings().keys, log_);
 }
 
 } // namespace desktop

@@ -15,9 +15,12 @@ class Log;
 
 namespace desktop {
 
+class KeyBindings;
+
 // The player's settings for one run of the game: kept in the settings file (in memory
 // for scenarios and tests), and put into effect: the UI scale on the engine at once,
-// the window and the sound through the effect a window run installs.
+// the window and the sound through the effect a window run installs, the keys on the
+// key table once it is bound.
 class SettingsService {
   public:
     using Effect = std::function<void(const engine::PlayerSettings&)>;
@@ -33,11 +36,16 @@ class SettingsService {
     void reset();
     // Called after every change with the new settings; not called now.
     void setEffect(Effect effect) { effect_ = std::move(effect); }
+    // The table the player's keys go to, now and after every change.
+    void bindKeys(KeyBindings& keys);
+    KeyBindings* keys() const { return keys_; }
 
   private:
     void applyToEngine();
 
     engine::Engine& engine_;
+    engine::Log& log_;
+    KeyBindings* keys_ = nullptr;
     std::unique_ptr<engine::PlayerSettingsFile> file_;
     engine::PlayerSettings inMemory_;
     Effect effect_;

@@ -43,6 +43,16 @@ void HeadlessPlay::frames(int n) {
         runtime_->runFrame(1.0f / 60.0f, frame());
 }
 
+void HeadlessPlay::tap(const std::string& key) {
+    engine::InputFrame down = frame();
+    down.keysHeld.push_back(key);
+    down.keysPressed.push_back(key);
+    runtime_->runFrame(1.0f / 60.0f, down);
+    engine::InputFrame up = frame();
+    up.keysReleased.push_back(key);
+    runtime_->runFrame(1.0f / 60.0f, up);
+}
+
 void HeadlessPlay::clickAt(engine::Vec2 p) {
     engine::InputFrame down = frame();
     down.mousePosition = p;

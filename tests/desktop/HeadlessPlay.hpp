@@ -27,6 +27,8 @@ class HeadlessPlay {
     void seconds(float s) { frames(static_cast<int>(s * 60.0f + 0.5f)); }
     void hold(const std::string& key) { held_.insert(key); }
     void letGo(const std::string& key) { held_.erase(key); }
+    // A key (the engine's name, "j") pressed in one frame and let go in the next.
+    void tap(const std::string& key);
     // A mouse click on a screen point, down in one frame and up in the next.
     void clickAt(engine::Vec2 p);
     // A click in the middle of an object's image widget.
