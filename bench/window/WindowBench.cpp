@@ -3,8 +3,11 @@
 // (plays/) in a 1280 x 768 window without vsync, so a figure is what a frame costs:
 // the frame's rules and physics, its drawing, widgets, GUI and sound, and the swap. The
 // quality is the player's default, or the world drawn at half size. Reports frames a
-// second, the median and 99th-percentile frame times, and the process's peak resident
-// memory. Needs an X display: run under xvfb-run, with ALSOFT_DRIVERS=null to stay
+// second, the median and 99th-percentile frame times, the processor time a frame takes in
+// all the process's threads (the game's and the software renderer's) and in the game's
+// own thread alone (figures that hold on a busy machine, where the frame times do not: a
+// frame on an idle one takes at least the second and about the first shared out over the
+// renderer's threads), and the process's peak resident memory. Needs an X display: run under xvfb-run, with ALSOFT_DRIVERS=null to stay
 // silent, and LP_NUM_THREADS to fix the software renderer's threads.
 
 #include "app/WindowDevices.hpp"
@@ -17,6 +20,7 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <epoxy/gl.h>
 #include <fstream>
 #include <memory>
@@ -28,6 +32,13 @@ namespace {
 
 constexpr int kWarmUpFrames = 60; // the level's first second: its textures and models reach the GPU
 
+// Processor time so far of every thread of the process, or of the calling thread, in milliseconds.
+double cpuMs(clockid_t clock) {
+    timespec t{};
+    clock_gettime(clock, &t);
+    return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1.0e6;
+}
+
 // Times each frame from the end of one shown frame to the end of the next, once the
 // driver has finished drawing it.
 class TimedPresenter : public engine::FramePresenter {
@@ -37,17 +48,31 @@ class TimedPresenter : public engine::FramePresenter {
         inner_.present(scene);
         glFinish();
         const auto now = std::chrono::steady_clock::now();
-        if (++frames_ > kWarmUpFrames)
+        ++frames_;
+        if (frames_ == kWarmUpFrames) {
+            cpuStartMs_ = cpuMs(CLOCK_PROCESS_CPUTIME_ID);
+            mainStartMs_ = cpuMs(CLOCK_THREAD_CPUTIME_ID);
+        }
+        if (frames_ > kWarmUpFrames) {
             frameMs_.push_back(std::chrono::duration<double, std::milli>(now - last_).count());
+            cpuMs_ = cpuMs(CLOCK_PROCESS_CPUTIME_ID) - cpuStartMs_;
+            mainMs_ = cpuMs(CLOCK_THREAD_CPUTIME_ID) - mainStartMs_;
+        }
         last_ = now;
     }
     std::vector<double> frameMs() const { return frameMs_; }
+    double allThreadsMs() const { return cpuMs_; } // over the timed frames
+    double mainThreadMs() const { return mainMs_; }
 
   private:
     app::WindowPresenter& inner_;
     std::chrono::steady_clock::time_point last_{};
     int frames_ = 0;
     std::vector<double> frameMs_;
+    double cpuStartMs_ = 0.0;
+    double cpuMs_ = 0.0;
+    double mainStartMs_ = 0.0;
+    double mainMs_ = 0.0;
 };
 
 // The largest resident set the process has had, in megabytes.
@@ -78,6 +103,8 @@ void playInWindow(benchmark::State& state, const char* play, int renderScale) {
     const std::filesystem::path dataDir = HC_SOURCE_DIR;
     const std::string file = (dataDir / "bench" / "window" / "plays" / play).string();
     std::vector<double> frameMs;
+    double allThreadsMs = 0.0;
+    double mainThreadMs = 0.0;
     for (auto _ : state) {
         app::WindowPresenter presenter(devices());
         TimedPresenter timed(presenter);
@@ -89,6 +116,8 @@ void playInWindow(benchmark::State& state, const char* play, int renderScale) {
             return;
         }
         frameMs = timed.frameMs();
+        allThreadsMs = timed.allThreadsMs();
+        mainThreadMs = timed.mainThreadMs();
     }
     if (frameMs.empty()) return;
     double total = 0.0;
@@ -101,6 +130,8 @@ void playInWindow(benchmark::State& state, const char* play, int renderScale) {
     state.counters["fps"] = 1000.0 * static_cast<double>(frameMs.size()) / total;
     state.counters["median_ms"] = percentile(0.5);
     state.counters["p99_ms"] = percentile(0.99);
+    state.counters["cpu_ms"] = allThreadsMs / static_cast<double>(frameMs.size());
+    state.counters["main_cpu_ms"] = mainThreadMs / static_cast<double>(frameMs.size());
     state.counters["resident_MB"] = peakResidentMb();
 }
 
