@@ -45,6 +45,13 @@ void ImGuiBackend::processEvent(const SDL_Event& event) {
 
 void ImGuiBackend::newFrame() {
     ImGui_ImplOpenGL3_NewFrame();
+    // Once the font texture is on the GPU, the atlas's own pixels and font files (some 8 MB)
+    // are only memory: the fonts are never rebuilt.
+    ImFontAtlas& fonts = *ImGui::GetIO().Fonts;
+    if (fonts.TexID != nullptr && (fonts.TexPixelsAlpha8 != nullptr || fonts.TexPixelsRGBA32 != nullptr)) {
+        fonts.ClearTexData();
+        fonts.ClearInputData();
+    }
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
 }

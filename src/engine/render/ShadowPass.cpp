@@ -36,8 +36,8 @@ ShadowPass::ShadowPass()
     glGenTextures(1, &depth_);
     glBindTexture(GL_TEXTURE_2D, depth_);
     // 16 bits over the box's depth of some 140 m still resolve 2 mm, at half the memory.
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kResolution, kResolution, 0, GL_DEPTH_COMPONENT,
-                 GL_UNSIGNED_INT, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, kResolution, kResolution, 0, GL_DEPTH_COMPONENT,
+                 GL_UNSIGNED_SHORT, nullptr);
     // Linear filtering of a compared texture gives each tap a 2 x 2 blend of lit and shaded.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
