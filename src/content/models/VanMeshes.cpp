@@ -24,7 +24,12 @@ Mesh pizzaVan() {
                                             {{joint + 0.55f, 1.95f}, 0.12f},
                                             {{joint + 0.6f, boxTop}, 0.1f},
                                             {{rear, boxTop}, 0.08f}}),
-                            w, 0.06f, "livery_pizza", 30));
+                            w, 0.06f, "van_cream", 30));
+    // The livery on a panel over each flat side, above the arches: the body's rim around the
+    // roof and the doors stays plain.
+    constexpr float panelFoot = 0.95f, panelTop = boxTop - 0.15f, panelRear = rear + 0.1f, panelFront = joint - 0.05f;
+    model.add(extrudeAcross(rectangle({panelFront - panelRear, panelTop - panelFoot}), w + 0.01f, 0, "livery_pizza", 0)
+                  .translate({0, 0.5f * (panelFoot + panelTop), 0.5f * (panelFront + panelRear)}));
     // The cab: short bonnet, raked screen.
     model.add(extrudeAcross(sideWithArches(joint - 0.05f, front, sill, {{1.5f, axle, arch}},
                                            {{{front + 0.02f, 0.75f}, 0.1f},

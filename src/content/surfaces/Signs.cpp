@@ -9,8 +9,9 @@ namespace {
 using glm::vec2;
 
 // The pizza van's side: cream paint with the shop's green and red bands along the foot,
-// "PIZZA" in big red letters and a slice beside them. It reads from the rear at the
-// left to the front at the right, as the model lays it on both sides.
+// "PIZZA" in big red letters and a slice beside them. The model lays it the right way
+// round on both sides, so the slice rides at the front on the right and at the back on
+// the left.
 Image pizzaLivery() {
     constexpr int width = 512, height = 256;
     Canvas c(width, height);

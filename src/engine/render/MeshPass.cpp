@@ -46,7 +46,8 @@ void main() {
     vec4 world = model * vec4(aPosition, 1.0);
     vec3 worldNormal = mat3(iNormal0, iNormal1, iNormal2) * aNormal;
     if (uMapping.x < 0.5) {
-        vUv = aUv;
+        // Models count v up from their foot; pictures keep their top row first.
+        vUv = vec2(aUv.x, 1.0 - aUv.y);
     } else if (uMapping.x < 1.5) {
         // Laid in the world, so neighbouring pieces continue one another and walls start
         // their rows at the ground.

@@ -213,12 +213,13 @@ TEST(Modelling, PartsFollowTheOrderMaterialsFirstAppearAndCoverEveryTriangle) {
 }
 
 TEST(Modelling, PicturesOnExtrudedSidesReadFromOutside) {
-    // Seen from outside, u must grow to the viewer's right: towards the back on the right (+x) side of a
-    // model that faces +z, towards the front on its left.
+    // Seen from outside, u must grow to the viewer's right: the world is drawn with +x to the right of
+    // a view along +z, so towards the front on the right (+x) side of a model that faces +z and towards
+    // the back on its left.
     const Mesh m = Model().add(extrudeAcross(rectangle({4, 2}), 2, 0, "m")).build();
     for (const MeshVertex& v : m.vertices) {
         if (std::abs(v.normal.x) < 0.99f) continue;
-        const float towardsRight = v.normal.x > 0 ? -v.position.z : v.position.z;
+        const float towardsRight = v.normal.x > 0 ? v.position.z : -v.position.z;
         EXPECT_NEAR(v.uv.x, (towardsRight + 2) / 4, 1e-5f);
         EXPECT_NEAR(v.uv.y, (v.position.y + 1) / 2, 1e-5f);
     }

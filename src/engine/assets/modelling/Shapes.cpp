@@ -36,7 +36,9 @@ void face(Piece& p, const std::vector<std::array<std::uint32_t, 3>>& cut, const 
         for (int k = 0; k < 3; ++k) {
             const glm::vec2 q = corners[t[static_cast<std::size_t>(k)]];
             const glm::vec2 uv = (q - lo) / size;
-            c[k] = {{q, z}, {front ? uv.x : 1 - uv.x, uv.y}};
+            // The world is drawn with +x to the right of a view along +z: seen from outside, the
+            // front face has +x on its left.
+            c[k] = {{q, z}, {front ? 1 - uv.x : uv.x, uv.y}};
         }
         if (front)
             p.corners.insert(p.corners.end(), {c[0], c[1], c[2]});
