@@ -60,7 +60,7 @@ GameRuntime::GameRuntime(const RuntimeOptions& options)
 bool GameRuntime::assetExists(engine::FieldKind kind, const std::string& name) const {
     const engine::assets::Catalog& catalog = engine_.assets();
     switch (kind) {
-    case engine::FieldKind::AudioClip:
+    case engine::FieldKind::AudioClipAsset:
         return catalog.hasSound(name);
     case engine::FieldKind::Model:
         return catalog.hasMesh(name);

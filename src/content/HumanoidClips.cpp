@@ -45,9 +45,9 @@ ClipBuilder& swingingArms(ClipBuilder& b, float swing, float elbow) {
 // Both forearms level in front of the chest, under the box at the carry point, bobbing `bobs` times a clip.
 ClipBuilder& carryingArms(ClipBuilder& b, int bobs) {
     const auto arm = [bobs](float side) {
-        return [=](float u) { return V(-62 + 2 * cosTurns(bobs * u), 0, 8 * side); };
+        return [=](float u) { return V(-62 + 2 * cosTurns(static_cast<float>(bobs) * u), 0, 8 * side); };
     };
-    const auto forearm = [bobs](float u) { return V(-35 - 2 * cosTurns(bobs * u), 0, 0); };
+    const auto forearm = [bobs](float u) { return V(-35 - 2 * cosTurns(static_cast<float>(bobs) * u), 0, 0); };
     return b.rotate(h::armL, arm(1))
         .rotate(h::armR, arm(-1))
         .rotate(h::forearmL, forearm)

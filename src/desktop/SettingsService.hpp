@@ -54,7 +54,7 @@ class SettingsService {
 // How a scene's components reach the run's settings.
 class SettingsAccess : public engine::SceneSystem {
   public:
-    explicit SettingsAccess(SettingsService& service) : service(service) {}
+    explicit SettingsAccess(SettingsService& settings) : service(settings) {}
     SettingsService& service;
 };
 

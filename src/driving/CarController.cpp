@@ -73,8 +73,9 @@ engine::RigidBody* CarController::body() const {
 }
 
 engine::WheelCollider* CarController::GetCollider(int n) const {
-    if (n < 0 || static_cast<std::size_t>(n) >= wheels.size() || !wheels[n]) return nullptr;
-    return wheels[n]->getComponent<engine::WheelCollider>();
+    const auto slot = static_cast<std::size_t>(n);
+    if (n < 0 || slot >= wheels.size() || !wheels[slot]) return nullptr;
+    return wheels[slot]->getComponent<engine::WheelCollider>();
 }
 
 void CarController::awake() {

@@ -77,10 +77,11 @@ void CarController::driveWheels(float steerAngle) {
 void CarController::turnFrontDisks() {
     const bool tilt = engine().prefs().getInt("steering", 0) != 0;
     for (int i : {0, 1}) {
-        if (static_cast<std::size_t>(i) >= frdisks.size() || !frdisks[i]) continue;
+        const auto slot = static_cast<std::size_t>(i);
+        if (slot >= frdisks.size() || !frdisks[slot]) continue;
         const engine::WheelCollider* w = GetCollider(i);
         const float yaw = tilt ? engine().input().acceleration().x * 20.0f : (w ? w->steerAngle : 0.0f);
-        frdisks[i]->transform().setLocalEulerAngles({0.0f, yaw, 0.0f});
+        frdisks[slot]->transform().setLocalEulerAngles({0.0f, yaw, 0.0f});
     }
 }
 
@@ -88,7 +89,7 @@ void CarController::spinExtraTyres() {
     if (!isGameHasMoreTires) return;
     const float dt = engine().clock().deltaTime();
     for (int i : {4, 5})
-        if (static_cast<std::size_t>(i) < tyre.size()) spin(tyre[i], GetCollider(i), dt);
+        if (const auto slot = static_cast<std::size_t>(i); slot < tyre.size()) spin(tyre[slot], GetCollider(i), dt);
 }
 
 void CarController::RotateTyres() {

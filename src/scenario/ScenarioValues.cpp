@@ -42,14 +42,14 @@ std::optional<scenario::FieldKind> toScenario(engine::FieldKind kind) {
     case K::Float:
         return scenario::FieldKind::Float;
     case K::Text:
-    case K::Sprite:
-    case K::AudioClip:
-    case K::Texture:
+    case K::SpriteAsset:
+    case K::AudioClipAsset:
+    case K::TextureAsset:
     case K::Model:
     case K::Material:
     case K::Scenery:
         return scenario::FieldKind::Text;
-    case K::Vec3:
+    case K::Vector3:
         return scenario::FieldKind::Vector3;
     case K::Object:
     case K::ComponentRef:

@@ -42,7 +42,7 @@ TEST_P(UnlockAll, ChangesTheProgressOnlyOnYesAndNeverTheCash) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, UnlockAll, testing::ValuesIn(kAnswers),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace
 } // namespace app

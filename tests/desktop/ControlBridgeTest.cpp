@@ -83,7 +83,7 @@ TEST_P(GamepadDriving, DrivesThePadVehicleAsTheKeysDo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, GamepadDriving, testing::ValuesIn(kDriveRows),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // The keys ease the stick in over a third of a second; the gamepad's stick is where it is pushed.
 TEST(GamepadWalking, TheStickWalksTheJoystickAsTheKeysDoWithoutTheirEasingIn) {
@@ -149,7 +149,7 @@ TEST_P(PauseShortcut, PressesThePauseButtonOrIsTheBackKey) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, PauseShortcut, testing::ValuesIn(kPauseRows),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(MainButtonShortcut, EnterAndAPressTheOpenDialogsMainButton) {
     for (const bool byGamepad : {false, true}) {

@@ -208,7 +208,7 @@ TEST_P(SteeringSensitivity, ReachesTheCarControllersDividerWhenTheCarStarts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, SteeringSensitivity, testing::ValuesIn(kSteerRows),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace
 } // namespace desktop

@@ -190,7 +190,7 @@ TEST_P(TouchPath, LatchesAndDrives) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CarController, TouchPath, ::testing::ValuesIn(kTouchRows),
-                         [](const auto& info) { return "row" + std::to_string(info.index); });
+                         [](const auto& row) { return "row" + std::to_string(row.index); });
 
 struct Click {
     On on;
@@ -245,7 +245,7 @@ TEST_P(MousePath, LatchesAndDrives) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CarController, MousePath, ::testing::ValuesIn(kMouseRows),
-                         [](const auto& info) { return "row" + std::to_string(info.index); });
+                         [](const auto& row) { return "row" + std::to_string(row.index); });
 
 TEST(CarController, FourWheelDriveBrakesAllFourAndLeavesTheFrontMotorAsItWas) {
     DrivingWorld world;
@@ -323,7 +323,7 @@ TEST_P(SuspendedFrame, IgnoresThePadsWhileTheTyresSpin) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CarController, SuspendedFrame, ::testing::ValuesIn(kSuspensions),
-                         [](const auto& info) { return "row" + std::to_string(info.index); });
+                         [](const auto& row) { return "row" + std::to_string(row.index); });
 
 struct ButtonRow {
     const char* name;
@@ -402,7 +402,7 @@ TEST_P(Buttons, HornCameraAndJoystick) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CarController, Buttons, ::testing::ValuesIn(kButtonRows),
-                         [](const auto& info) { return "row" + std::to_string(info.index); });
+                         [](const auto& row) { return "row" + std::to_string(row.index); });
 
 struct Screen {
     int width;

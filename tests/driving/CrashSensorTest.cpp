@@ -164,7 +164,7 @@ TEST_P(Sensor, IgnoresCrashesOutOfReachAndEveryOtherTag) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CrashSensors, Sensor, ::testing::ValuesIn(kMembers),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace
 } // namespace game::testing

@@ -118,7 +118,7 @@ TEST_P(GasPad, PullsTheVanAwayBriskly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PadVehicle, GasPad, ::testing::ValuesIn(kGasHolds),
-                         [](const auto& info) { return "row" + std::to_string(info.index); });
+                         [](const auto& row) { return "row" + std::to_string(row.index); });
 
 TEST(PadVehicle, TopsOutAtItsTopSpeedAndBrakesToAStopInAFewLengths) {
     Van v;
@@ -252,7 +252,7 @@ TEST_P(PedalRule, PublishesSpeedAndRotate) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PadVehicle, PedalRule, ::testing::ValuesIn(kPedalRows),
-                         [](const auto& info) { return "row" + std::to_string(info.index); });
+                         [](const auto& row) { return "row" + std::to_string(row.index); });
 
 } // namespace
 } // namespace game::testing

@@ -79,7 +79,7 @@ TEST_P(Parking, SnapsIntoTheBayKeepingItsHeight) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Detection, Parking, ::testing::ValuesIn(kBays),
-                         [](const auto& info) { return "row" + std::to_string(info.index); });
+                         [](const auto& row) { return "row" + std::to_string(row.index); });
 
 struct Marker {
     const char* name;
@@ -131,7 +131,7 @@ TEST_P(StopCar, HoldsTheVehicleForThreeSecondsOfGameTime) {
 }
 
 INSTANTIATE_TEST_SUITE_P(stopCar, StopCar, ::testing::ValuesIn(kMarkers),
-                         [](const auto& info) { return "row" + std::to_string(info.index); });
+                         [](const auto& row) { return "row" + std::to_string(row.index); });
 
 } // namespace
 } // namespace game::testing

@@ -112,7 +112,7 @@ TEST_P(Drag, MeasuresTheStepBetweenThePreviousTwoSamples) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rotation, Drag, ::testing::ValuesIn(kDragRows),
-                         [](const auto& info) { return "row" + std::to_string(info.index); });
+                         [](const auto& row) { return "row" + std::to_string(row.index); });
 
 TEST(Rotation, AFingerThatStopsMovingSendsNoDragSoTheLastStepWaits) {
     Wheel w;

@@ -30,7 +30,7 @@ struct Site {
         if (choice) world.prefs.setInt("choice", *choice);
         world.load([this](engine::Scene& s) {
             for (int i = 0; i < 3; ++i) {
-                engine::GameObject& e = object(s, "Excavator" + std::to_string(i + 1), {10.0f * i, 0, 0});
+                engine::GameObject& e = object(s, "Excavator" + std::to_string(i + 1), {10.0f * static_cast<float>(i), 0, 0});
                 add<CarController>(e);
                 add<Rotation>(e);
                 excavators.push_back(&e);

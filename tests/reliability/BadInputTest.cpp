@@ -53,7 +53,7 @@ const BadInput kCases[] = {
                                          {-50, -50}, {1e6f, 1e6f}, {-1e6f, 3e5f}};
          for (const engine::Vec2 p : outside) tapAt(e, p);
          e.runFrame(kFrame, pointerAt({-20, -20}, engine::TouchPhase::Began));
-         for (int i = 0; i < 10; ++i) e.runFrame(kFrame, pointerAt({-20.0f - 100.0f * i, 900}, engine::TouchPhase::Moved));
+         for (int i = 0; i < 10; ++i) e.runFrame(kFrame, pointerAt({-20.0f - 100.0f * static_cast<float>(i), 900}, engine::TouchPhase::Moved));
          e.runFrame(kFrame, pointerAt({-2000, 900}, engine::TouchPhase::Ended));
      }},
     {"five thousand touches in one frame",
@@ -143,9 +143,9 @@ TEST_P(BadInputInPlay, TheGameKeepsWorking) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, BadInputInPlay, ::testing::ValuesIn(sceneFiles()),
-                         [](const ::testing::TestParamInfo<std::filesystem::path>& info) {
+                         [](const ::testing::TestParamInfo<std::filesystem::path>& row) {
                              std::string name;
-                             for (const char c : info.param.stem().string())
+                             for (const char c : row.param.stem().string())
                                  if (std::isalnum(static_cast<unsigned char>(c))) name += c;
                              return "scene" + name;
                          });

@@ -102,7 +102,7 @@ TEST_P(HostilePreferenceFile, StopsTheGameWithAClearErrorAndIsLeftAsItWas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, HostilePreferenceFile, ::testing::ValuesIn(hostile::files()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 class HostilePrefab : public Repro, public ::testing::WithParamInterface<hostile::File> {};
 
@@ -116,7 +116,7 @@ TEST_P(HostilePrefab, IsAnErrorOfTheSceneCheck) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, HostilePrefab, ::testing::ValuesIn(hostile::files()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // 1e400 once aborted the check (exit 134), layer 4294967301 passed as layer 5, and prefabs of ten
 // times ten never finished loading.

@@ -48,7 +48,7 @@ inline Rect moved(Rect r, glm::vec2 by) {
 // Coordinates are pixels from the top-left corner; pixel (x, y) has its centre at (x + 0.5, y + 0.5).
 class Canvas {
   public:
-    Canvas(int width, int height) : width_(width), height_(height), pixels_(std::size_t(width) * height) {}
+    Canvas(int width, int height) : width_(width), height_(height), pixels_(std::size_t(width) * std::size_t(height)) {}
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -67,7 +67,7 @@ class Canvas {
                 const glm::vec2 p(float(x) + 0.5f, float(y) + 0.5f);
                 const float t = std::clamp(0.5f - distance(p) * perPixel, 0.0f, 1.0f);
                 if (t <= 0) continue;
-                blend(pixels_[std::size_t(y) * width_ + x], paint(p), t * t * (3 - 2 * t));
+                blend(pixels_[std::size_t(y) * std::size_t(width_) + std::size_t(x)], paint(p), t * t * (3 - 2 * t));
             }
     }
     template <class Distance> void fill(Rect bounds, Distance&& distance, Rgba colour, float soft = 0.5f) {

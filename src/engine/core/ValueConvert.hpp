@@ -24,8 +24,8 @@ public:
 };
 
 enum class FieldKind {
-    Bool, Int, Float, Text, Vec3, Vec4, Object, ComponentRef, ObjectList, IntList, FloatList, TextList,
-    Sprite, AudioClip, Texture, Bindings, Model, Material, Scenery
+    Bool, Int, Float, Text, Vector3, Vector4, Object, ComponentRef, ObjectList, IntList, FloatList, TextList,
+    SpriteAsset, AudioClipAsset, TextureAsset, Bindings, Model, Material, Scenery
 };
 const char* fieldKindName(FieldKind kind);
 
@@ -75,7 +75,7 @@ template <> struct ValueTraits<std::string> {
 };
 
 template <> struct ValueTraits<Vec3> {
-    static constexpr FieldKind kind = FieldKind::Vec3;
+    static constexpr FieldKind kind = FieldKind::Vector3;
     static Value to(const Vec3& v) { return v; }
     static Vec3 from(const Value& v) {
         if (auto* p = std::get_if<Vec3>(&v)) return *p;
@@ -84,7 +84,7 @@ template <> struct ValueTraits<Vec3> {
 };
 
 template <> struct ValueTraits<Vec4> {
-    static constexpr FieldKind kind = FieldKind::Vec4;
+    static constexpr FieldKind kind = FieldKind::Vector4;
     static Value to(const Vec4& v) { return v; }
     static Vec4 from(const Value& v) {
         if (auto* c = std::get_if<Vec4>(&v)) return *c;
@@ -151,9 +151,9 @@ template <class Tag, FieldKind K> struct AssetTraits {
     static Value to(const AssetName<Tag>& v) { return v.name; }
     static AssetName<Tag> from(const Value& v) { return {ValueTraits<std::string>::from(v)}; }
 };
-template <> struct ValueTraits<Sprite> : AssetTraits<SpriteTag, FieldKind::Sprite> {};
-template <> struct ValueTraits<AudioClip> : AssetTraits<AudioClipTag, FieldKind::AudioClip> {};
-template <> struct ValueTraits<Texture> : AssetTraits<TextureTag, FieldKind::Texture> {};
+template <> struct ValueTraits<Sprite> : AssetTraits<SpriteTag, FieldKind::SpriteAsset> {};
+template <> struct ValueTraits<AudioClip> : AssetTraits<AudioClipTag, FieldKind::AudioClipAsset> {};
+template <> struct ValueTraits<Texture> : AssetTraits<TextureTag, FieldKind::TextureAsset> {};
 template <> struct ValueTraits<ModelName> : AssetTraits<ModelTag, FieldKind::Model> {};
 template <> struct ValueTraits<MaterialName> : AssetTraits<MaterialTag, FieldKind::Material> {};
 template <> struct ValueTraits<SceneryName> : AssetTraits<SceneryTag, FieldKind::Scenery> {};

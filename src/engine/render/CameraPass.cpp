@@ -10,7 +10,7 @@ CameraPass makeCameraPass(const FrameScene& scene, const CameraView& camera, glm
     pass.scene = &scene;
     pass.camera = &camera;
     pass.viewport = viewportPixels(camera, screenSize);
-    const float aspect = pass.viewport.w > 0 ? static_cast<float>(pass.viewport.z) / pass.viewport.w : 1.0f;
+    const float aspect = pass.viewport.w > 0 ? static_cast<float>(pass.viewport.z) / static_cast<float>(pass.viewport.w) : 1.0f;
     pass.view = viewMatrix(camera);
     pass.projection = projectionMatrix(camera, aspect);
     pass.viewProjection = pass.projection * pass.view;

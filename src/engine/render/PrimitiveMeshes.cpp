@@ -38,7 +38,7 @@ void addLathe(MeshData& mesh, const std::vector<ProfilePoint>& profile, int segm
     const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
     for (const ProfilePoint& p : profile) {
         for (int j = 0; j <= segments; ++j) {
-            const float angle = glm::two_pi<float>() * static_cast<float>(j) / segments;
+            const float angle = glm::two_pi<float>() * static_cast<float>(j) / static_cast<float>(segments);
             const float c = std::cos(angle);
             const float s = std::sin(angle);
             mesh.vertices.push_back(
@@ -64,7 +64,7 @@ void addDisc(MeshData& mesh, float y, float radius, bool facingUp, int segments)
     const glm::vec3 normal(0.0f, facingUp ? 1.0f : -1.0f, 0.0f);
     mesh.vertices.push_back({{0.0f, y, 0.0f}, normal});
     for (int j = 0; j <= segments; ++j) {
-        const float angle = glm::two_pi<float>() * static_cast<float>(j) / segments;
+        const float angle = glm::two_pi<float>() * static_cast<float>(j) / static_cast<float>(segments);
         mesh.vertices.push_back({{radius * std::cos(angle), y, radius * std::sin(angle)}, normal});
     }
     for (std::uint32_t j = 1; j <= static_cast<std::uint32_t>(segments); ++j) {

@@ -68,7 +68,7 @@ ShadowPass::~ShadowPass() {
 }
 
 const ShadowFit& ShadowPass::draw(const CameraPass& pass, GpuMeshes& meshes) {
-    const float aspect = pass.viewport.w > 0 ? static_cast<float>(pass.viewport.z) / pass.viewport.w : 1.0f;
+    const float aspect = pass.viewport.w > 0 ? static_cast<float>(pass.viewport.z) / static_cast<float>(pass.viewport.w) : 1.0f;
     fit_ = fitShadow(*pass.camera, aspect, pass.scene->light.sunDirection, kDistance, kResolution, kReach);
 
     batch_.clear();

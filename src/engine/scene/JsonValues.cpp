@@ -46,17 +46,17 @@ Value jsonToValue(const nlohmann::json& j, FieldKind kind) {
         if (!j.is_number()) throw BindError("expected a number, got " + j.dump());
         return j.get<double>();
     case FieldKind::Text:
-    case FieldKind::Sprite:
-    case FieldKind::AudioClip:
-    case FieldKind::Texture:
+    case FieldKind::SpriteAsset:
+    case FieldKind::AudioClipAsset:
+    case FieldKind::TextureAsset:
     case FieldKind::Model:
     case FieldKind::Material:
     case FieldKind::Scenery:
         if (!j.is_string()) throw BindError("expected a text, got " + j.dump());
         return j.get<std::string>();
-    case FieldKind::Vec3:
+    case FieldKind::Vector3:
         return jsonToVec3(j);
-    case FieldKind::Vec4:
+    case FieldKind::Vector4:
         return fourNumbers(j);
     case FieldKind::TextList: {
         if (!j.is_array()) throw BindError("expected a list of texts, got " + j.dump());

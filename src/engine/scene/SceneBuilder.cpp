@@ -270,8 +270,8 @@ void SceneBuilder::bind(const PendingField& p) {
     }
     default: {
         const Value v = jsonToValue(p.value, f.kind);
-        const bool isAsset = f.kind == FieldKind::Sprite || f.kind == FieldKind::AudioClip ||
-                             f.kind == FieldKind::Texture || f.kind == FieldKind::Model ||
+        const bool isAsset = f.kind == FieldKind::SpriteAsset || f.kind == FieldKind::AudioClipAsset ||
+                             f.kind == FieldKind::TextureAsset || f.kind == FieldKind::Model ||
                              f.kind == FieldKind::Scenery;
         const bool isMaterial = f.kind == FieldKind::Material;
         if ((isAsset || isMaterial) && assets_ && !std::get<std::string>(v).empty() &&

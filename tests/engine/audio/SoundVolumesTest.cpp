@@ -71,7 +71,7 @@ TEST_P(SoundVolumes, MultiplyTheSourcesOwnVolumeByItsKind) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, SoundVolumes, ::testing::ValuesIn(kRows),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace
 } // namespace engine::audio

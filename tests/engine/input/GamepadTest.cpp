@@ -106,7 +106,7 @@ TEST_P(GamepadAxis, ReadsUpAndRightPositiveBeyondItsDeadZone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, GamepadAxis, testing::ValuesIn(kAxes),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(GamepadTest, TwoPadsPlayAsOne) {
     pads.handle(button(1, SDL_CONTROLLER_BUTTON_A, true));

@@ -77,7 +77,7 @@ TEST_P(TrackedPhases, OnePhaseAFrameUntilTheFingerIsGone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TouchTracker, TrackedPhases, ::testing::ValuesIn(kPhaseRows),
-                         [](const auto& info) { return "row" + std::to_string(info.index); });
+                         [](const auto& row) { return "row" + std::to_string(row.index); });
 
 TEST(TouchTracker, AFingerHeldStaysStillUntilMovedAndCarriesItsOffset) {
     TouchTracker t;

@@ -30,8 +30,8 @@ void town(Scene& s) {
     ground(s);
     for (int i = 0; i < 12; ++i) {
         GameObject& crate =
-            object(s, "crate" + std::to_string(i), {static_cast<float>(i % 4) * 1.1f, 1.0f + i, 8});
-        crate.transform().setLocalEulerAngles({i * 7.0f, i * 13.0f, 0});
+            object(s, "crate" + std::to_string(i), {static_cast<float>(i % 4) * 1.1f, 1.0f + static_cast<float>(i), 8});
+        crate.transform().setLocalEulerAngles({static_cast<float>(i) * 7.0f, static_cast<float>(i) * 13.0f, 0});
         box(crate, {1, 1, 1});
         body(crate, 5.0f);
     }

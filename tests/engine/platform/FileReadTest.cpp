@@ -30,7 +30,7 @@ TEST_P(HostileRead, FailsAtOnceNamingTheFileAndWhyAndLeavesItAsItWas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, HostileRead, testing::ValuesIn(hostile::files()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(FileRead, ARegularFileReadsThroughALinkUpToItsLimitAndNoFurther) {
     TempDir dir;

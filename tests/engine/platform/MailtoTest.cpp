@@ -91,7 +91,7 @@ TEST_P(MailtoFields, NoTextChangesTheAddressOrAddsAField) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, MailtoFields, testing::ValuesIn(kHostile),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(Mailto, EncodesBytesAsUpperCaseHex) {
     EXPECT_EQ(percentEncode("a b&c%"), "a%20b%26c%25");

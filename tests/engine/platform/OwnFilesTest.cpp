@@ -57,9 +57,9 @@ TEST_P(HostileOwnFile, IsRefusedNamingTheFileAndWhyAndNothingIsMovedOrMade) {
 
 INSTANTIATE_TEST_SUITE_P(Files, HostileOwnFile,
                          testing::Combine(testing::ValuesIn(kOwners), testing::ValuesIn(hostile::files())),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) + "_" +
-                                    std::get<1>(info.param).name;
+                         [](const auto& row) {
+                             return std::string(std::get<0>(row.param).name) + "_" +
+                                    std::get<1>(row.param).name;
                          });
 
 TEST(OwnFiles, ALinkedPreferenceFileIsWrittenThroughToItsTarget) {

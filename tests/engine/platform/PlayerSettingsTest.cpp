@@ -213,7 +213,7 @@ TEST_P(DamagedSettingsFile, FallsBackToDefaultsIsKeptAsideAndLeavesTheProgressAl
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, DamagedSettingsFile, testing::ValuesIn(kDamaged),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(PlayerSettingsFile, ASecondDamagedFileIsKeptBesideTheFirst) {
     TempDir dir;

@@ -94,7 +94,7 @@ TEST_P(DamagedPreferenceFile, WithoutABackupPlayGoesOnWithAnEmptyStore) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Contents, DamagedPreferenceFile, testing::ValuesIn(kDamaged),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(PreferenceDamage, ADamagedBackupToo) {
     TempDir dir;
@@ -170,7 +170,7 @@ TEST_P(CrashBeforeRename, LosesNothingStoredBeforeAndTheLeftoversGo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Leftovers, CrashBeforeRename, testing::ValuesIn(kCrashes),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace
 } // namespace engine

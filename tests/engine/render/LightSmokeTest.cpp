@@ -181,7 +181,7 @@ TEST_F(LightSmoke, AtHalfScaleTheWorldFillsTheSameScreenAndOverlaysStillDraw) {
     const auto [redFull, redFullAt] = full.find(red);
     const auto [redHalf, redHalfAt] = scaled.find(red);
     ASSERT_GT(redFull, 100);
-    EXPECT_NEAR(static_cast<float>(redHalf), static_cast<float>(redFull), redFull * 0.08f);
+    EXPECT_NEAR(static_cast<float>(redHalf), static_cast<float>(redFull), static_cast<float>(redFull) * 0.08f);
     EXPECT_NEAR(glm::distance(redHalfAt, redFullAt), 0.0f, 1.5f) << "the world is stretched over the whole screen";
     const auto [greenFull, unusedFull] = full.find(green);
     const auto [greenHalf, unusedHalf] = scaled.find(green);

@@ -103,14 +103,14 @@ TEST_F(RenderSmoke, TwoCamerasDrawTheirLayersInDepthOrder) {
 
     const auto [red, redCentre] = image.find(reddish);
     EXPECT_GT(red, 50) << "the box right of the camera is missing";
-    EXPECT_GT(redCentre.x, size.x * 0.5f) << "an object right of the camera must appear on the right";
+    EXPECT_GT(redCentre.x, static_cast<float>(size.x) * 0.5f) << "an object right of the camera must appear on the right";
 
     const glm::ivec4 insetArea{0, size.y / 2, size.x / 2, size.y / 2}; // lower left, rows from the top
     const auto [green, greenCentre] = image.find(greenish);
     const auto [greenInside, unused] = image.find(greenish, insetArea);
     EXPECT_GT(green, 50) << "the inset camera did not draw its layer";
     EXPECT_EQ(green, greenInside) << "layer 1 showed outside the inset camera's viewport";
-    EXPECT_NEAR(greenCentre.x, size.x * 0.25f, size.x * 0.05f) << "the inset draws over the world camera";
+    EXPECT_NEAR(greenCentre.x, static_cast<float>(size.x) * 0.25f, static_cast<float>(size.x) * 0.05f) << "the inset draws over the world camera";
 
     const std::filesystem::path png = std::filesystem::temp_directory_path() / "hc-render-smoke.png";
     writePng(png.string(), size, image.rgba);

@@ -225,7 +225,7 @@ TEST_P(HostileSceneFile, AsTheSceneOrAPrefabIsALoadErrorNamingTheFileAndWhy) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, HostileSceneFile, ::testing::ValuesIn(hostile::files()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace
 } // namespace engine

@@ -117,7 +117,7 @@ struct FlightWorld {
     template <class Done> double until(Done done, double limit) {
         for (int i = 1; i <= static_cast<int>(limit / kStep); ++i) {
             frame();
-            if (done()) return i * kStep;
+            if (done()) return static_cast<float>(i) * kStep;
         }
         return -1.0;
     }

@@ -20,7 +20,8 @@ constexpr btScalar kPenetrationSlop = 1e-3f; // m, overlaps shallower than this 
 
 // The deepest overlap of the probe capsule with anything solid that is not the character itself.
 struct DeepestContact : btCollisionWorld::ContactResultCallback {
-    DeepestContact(const btCollisionObject& probe, const void* owner) : probe(probe), owner(owner) {}
+    DeepestContact(const btCollisionObject& probeObject, const void* probeOwner)
+        : probe(probeObject), owner(probeOwner) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         const ObjectTag& tag = tagOf(*static_cast<const btCollisionObject*>(proxy->m_clientObject));

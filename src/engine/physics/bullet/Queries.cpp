@@ -26,9 +26,9 @@ ColliderRec* hitCollider(const btCollisionObject& object, const btCollisionWorld
 
 // Collects the closest exact hit among the objects whose bounds the ray crosses.
 struct RayCollector : btBroadphaseRayCallback {
-    RayCollector(const btVector3& from, const btVector3& direction, btScalar length,
-                 const QueryFilter& filter)
-        : from(from), direction(direction), length(length), filter(filter) {
+    RayCollector(const btVector3& rayFrom, const btVector3& rayDirection, btScalar rayLength,
+                 const QueryFilter& rayFilter)
+        : from(rayFrom), direction(rayDirection), length(rayLength), filter(rayFilter) {
         for (int axis = 0; axis < 3; ++axis) {
             m_rayDirectionInverse[axis] = direction[axis] == 0 ? BT_LARGE_FLOAT : 1 / direction[axis];
             m_signs[axis] = m_rayDirectionInverse[axis] < 0;
@@ -71,8 +71,8 @@ struct RayCollector : btBroadphaseRayCallback {
 };
 
 struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
-    SweepCallback(const btVector3& from, const btVector3& to, const QueryFilter& filter)
-        : ClosestConvexResultCallback(from, to), filter(filter) {}
+    SweepCallback(const btVector3& from, const btVector3& to, const QueryFilter& sweepFilter)
+        : ClosestConvexResultCallback(from, to), filter(sweepFilter) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override { return acceptsObject(proxy, filter); }
 
