@@ -32,10 +32,12 @@ void CharterScript::start() {
 void CharterScript::update() {
     if (isCollideWithPoliceCar) return;
     // A route without markers leaves nothing to follow.
-    if (counter < 0 || counter >= static_cast<int>(Targets.size()) || !Targets[counter]) return;
+    if (counter < 0 || counter >= static_cast<int>(Targets.size())) return;
+    engine::GameObject* target = Targets[static_cast<std::size_t>(counter)];
+    if (!target) return;
 
     engine::Transform& t = transform();
-    const engine::Vec3 marker = Targets[counter]->transform().position();
+    const engine::Vec3 marker = target->transform().position();
     const engine::Vec3 moved = engine::moveTowards(t.position(), marker, speed * engine().clock().deltaTime());
     t.setPosition(moved);
     // Face the marker level; straight above or below it, keep the old facing.

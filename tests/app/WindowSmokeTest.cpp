@@ -37,7 +37,7 @@ Picture load(const fs::path& file) {
     int channels = 0;
     unsigned char* data = stbi_load(file.c_str(), &p.width, &p.height, &channels, 4);
     if (data == nullptr) return p;
-    p.pixels.resize(static_cast<std::size_t>(p.width) * p.height);
+    p.pixels.resize(static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height));
     std::memcpy(p.pixels.data(), data, p.pixels.size() * 4);
     stbi_image_free(data);
     return p;

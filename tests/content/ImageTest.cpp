@@ -9,10 +9,10 @@ namespace content {
 namespace {
 
 std::uint8_t alpha(const Image& i, int x, int y) {
-    return i.rgba[(std::size_t(y) * i.width + x) * 4 + 3];
+    return i.rgba[(std::size_t(y) * std::size_t(i.width) + std::size_t(x)) * 4 + 3];
 }
 const std::uint8_t* pixel(const Image& i, int x, int y) {
-    return &i.rgba[(std::size_t(y) * i.width + x) * 4];
+    return &i.rgba[(std::size_t(y) * std::size_t(i.width) + std::size_t(x)) * 4];
 }
 
 const Image& image(const char* name) {
@@ -56,7 +56,7 @@ TEST(Images, HaveTheirSizesAndWholePixelBuffers) {
         const Image& i = image(e.name);
         EXPECT_EQ(i.width, e.width) << e.name;
         EXPECT_EQ(i.height, e.height) << e.name;
-        EXPECT_EQ(i.rgba.size(), std::size_t(e.width) * e.height * 4) << e.name;
+        EXPECT_EQ(i.rgba.size(), std::size_t(e.width) * std::size_t(e.height) * 4) << e.name;
     }
 }
 
@@ -78,7 +78,7 @@ TEST(Images, AreDrawnShapesWithSoftEdgesNotFlatFills) {
                     EXPECT_EQ(p[3], 255) << e.name << " at " << x << "," << y;
                 }
                 partial += p[3] > 0 && p[3] < 255;
-                colours.insert(std::uint32_t(p[0]) << 24 | p[1] << 16 | p[2] << 8 | p[3]);
+                colours.insert(std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 | p[3]);
             }
         const std::size_t softEdge = e.fill == Fill::Sprite ? std::size_t(w + h)
                                      : e.fill == Fill::Tile ? 20u

@@ -90,7 +90,7 @@ TEST(Sounds, EngineNoteIsSteadyThroughItsLoop) {
         return std::sqrt(e / double(to - from));
     };
     const double whole = rms(0, v.size());
-    for (int q = 0; q < 4; ++q)
+    for (std::size_t q = 0; q < 4; ++q)
         EXPECT_NEAR(rms(v.size() * q / 4, v.size() * (q + 1) / 4), whole, 0.2 * whole) << q;
 }
 

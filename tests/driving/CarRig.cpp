@@ -20,7 +20,7 @@ engine::GameObject& pad(engine::Scene& scene, const std::string& name, engine::V
 } // namespace
 
 engine::WheelCollider& CarRig::wheel(int i) const {
-    return *wheels.at(i)->getComponent<engine::WheelCollider>();
+    return *wheels.at(static_cast<std::size_t>(i))->getComponent<engine::WheelCollider>();
 }
 
 engine::Vec2 CarRig::screenOf(const engine::GameObject* p) const {

@@ -89,7 +89,7 @@ struct Crash {
         });
     }
 
-    bool partShown(int i) const { return fighter->child(i)->activeSelf(); }
+    bool partShown(std::size_t i) const { return fighter->child(i)->activeSelf(); }
     int wrecks() {
         int n = 0;
         world.scene().forEachObject([&](engine::GameObject& o) { n += o.name() == "Wreck(Clone)"; });

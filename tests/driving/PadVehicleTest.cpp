@@ -81,7 +81,7 @@ struct Van {
         return fingers(touches);
     }
     float forwardSpeed() const { return glm::dot(body->velocity(), van->transform().forward()); }
-    engine::WheelCollider& wheel(int i) const { return *wheels[i]->getComponent<engine::WheelCollider>(); }
+    engine::WheelCollider& wheel(int i) const { return *wheels[static_cast<std::size_t>(i)]->getComponent<engine::WheelCollider>(); }
 };
 
 struct HoldRow {

@@ -75,7 +75,7 @@ TEST(VehicleController, ChangeCarKeepsOnlyTheChosenExcavatorAndHandsTheDumperOve
         site.dumper->getComponent<CarController>()->isForwardGear = false;
         for (int call = 0; call < 2; ++call) {
             site.switcher->ChangeCar();
-            for (int i = 0; i < 3; ++i)
+            for (std::size_t i = 0; i < 3; ++i)
                 EXPECT_EQ(site.controlled(site.excavators[i]), row.kept[i]) << "excavator " << i;
             EXPECT_TRUE(site.controlled(site.dumper));
             EXPECT_FALSE(site.dumper->getComponent<engine::RigidBody>()->isKinematic());

@@ -104,7 +104,7 @@ TEST(excavatormovement, RaisesThePileFromTheSecondLoadAndHandsOverOnTheLast) {
                 site, [&] { return !site.digger->status && site.digger->yamount < 0.0f; },
                 "the body comes to rest");
             EXPECT_TRUE(site.pile->activeSelf());
-            EXPECT_FLOAT_EQ(site.pileHeight(), row.pile[load - 1]);
+            EXPECT_FLOAT_EQ(site.pileHeight(), row.pile[static_cast<std::size_t>(load - 1)]);
             EXPECT_EQ(site.leverFace(), "joyForward");
             EXPECT_EQ(site.prompt->activeSelf(), !last);
             EXPECT_EQ(site.lever->activeSelf(), !last);

@@ -144,7 +144,7 @@ TEST_F(VanTest, TheFifthHitFailsTheLevelOnce) {
     for (int hit = 1; hit <= 4; ++hit) {
         world.contact(*level.van, *level.wall);
         for (int icon = 0; icon < 5; ++icon)
-            EXPECT_EQ(level.lives[icon]->activeSelf(), icon < 5 - hit) << "after hit " << hit << ", life" << icon + 1;
+            EXPECT_EQ(level.lives[static_cast<std::size_t>(icon)]->activeSelf(), icon < 5 - hit) << "after hit " << hit << ", life" << icon + 1;
     }
     world.log.clear();
     world.contact(*level.van, *level.wall);

@@ -64,12 +64,12 @@ void VanLevel::build(engine::Scene& s, bool drivingStart) {
     joystick = &object(s, "Joystick", "Untagged", !drivingStart);
     outofcarbtn = &object(s, "OutOfCar", "Untagged", drivingStart);
     const char* padNames[] = {"race", "brake", "handbrake", "left", "right"};
-    for (int i = 0; i < 5; ++i) {
+    for (std::size_t i = 0; i < 5; ++i) {
         pads[i] = &pad(s, padNames[i]);
         pads[i]->getComponent<engine::ImageWidget>()->on = drivingStart;
     }
     lifes = &object(s, "Lifes", "Untagged", drivingStart);
-    for (int i = 0; i < 5; ++i) lives[i] = &object(s, "life" + std::to_string(i + 1), "Untagged", true, lifes);
+    for (std::size_t i = 0; i < 5; ++i) lives[i] = &object(s, "life" + std::to_string(i + 1), "Untagged", true, lifes);
 
     counter = &box(s, "Pizza Counter");
     driveCar = &box(s, "DriveCar", "Untagged", false, true);

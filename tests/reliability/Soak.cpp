@@ -75,7 +75,7 @@ double growthAfterFirstMinute(const std::vector<double>& samples) {
     const std::size_t from = samples.size() > 2 ? 1 : 0; // the sample at one minute
     if (samples.size() - from < 2) return 0;
     const auto middle = samples.begin() + static_cast<std::ptrdiff_t>(from + (samples.size() - from) / 2);
-    return *std::max_element(middle, samples.end()) - *std::max_element(samples.begin() + from, middle);
+    return *std::max_element(middle, samples.end()) - *std::max_element(samples.begin() + static_cast<std::ptrdiff_t>(from), middle);
 }
 
 [[noreturn]] void fail(int scene, const std::string& what) {

@@ -32,12 +32,12 @@ Cell bricks(glm::vec2 uv, glm::ivec2 count, float shift);
 // A texture painted pixel by pixel: `colourAt` gets the pixel's centre as 0..1 across
 // the picture (x right, y down) and returns its colour.
 template <class ColourAt> Image surface(int width, int height, ColourAt&& colourAt) {
-    Image image{width, height, std::vector<std::uint8_t>(std::size_t(width) * height * 4), 0};
+    Image image{width, height, std::vector<std::uint8_t>(std::size_t(width) * std::size_t(height) * 4), 0};
     const auto byte = [](float v) { return std::uint8_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             const Rgba c = colourAt(glm::vec2((float(x) + 0.5f) / float(width), (float(y) + 0.5f) / float(height)));
-            std::uint8_t* out = &image.rgba[(std::size_t(y) * width + x) * 4];
+            std::uint8_t* out = &image.rgba[(std::size_t(y) * std::size_t(width) + std::size_t(x)) * 4];
             out[0] = byte(c.r);
             out[1] = byte(c.g);
             out[2] = byte(c.b);

@@ -50,7 +50,7 @@ class GuiDrawer : public ::testing::Test {
     }
 
     glm::u8vec4 at(const std::vector<std::uint8_t>& rgba, int x, int y) const {
-        const std::size_t i = (static_cast<std::size_t>(y) * window_->drawableSize().x + x) * 4;
+        const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(window_->drawableSize().x) + static_cast<std::size_t>(x)) * 4;
         return {rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]};
     }
 

@@ -36,7 +36,7 @@ struct Pixels {
 
     // x from the left, y from the bottom, as the game lays out.
     glm::u8vec4 at(int x, int y) const {
-        const std::size_t i = (static_cast<std::size_t>(size.y - 1 - y) * size.x + x) * 4;
+        const std::size_t i = (static_cast<std::size_t>(size.y - 1 - y) * static_cast<std::size_t>(size.x) + static_cast<std::size_t>(x)) * 4;
         return {rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]};
     }
     struct Found {

@@ -44,7 +44,7 @@ TEST_F(TriggerScene, KinematicBodyMovedThroughEntersOnceEachTime) {
     const auto [mover, moverCollider] = test::addBoxBody(world, {0, 1, 0}, {0.4f, 0.4f, 0.4f}, 1.0f, true);
 
     std::vector<float> enteredAt;
-    auto travel = [&](float from, float to) {
+    auto travel = [&, mover = mover](float from, float to) {
         const float dz = to > from ? 0.25f : -0.25f;
         for (float z = from; dz > 0 ? z <= to : z >= to; z += dz) {
             world.setBodyPose(mover, test::at({0, 1, z}));

@@ -97,7 +97,7 @@ TEST_F(RenderSmoke, TwoCamerasDrawTheirLayersInDepthOrder) {
 
     std::set<std::uint32_t> colours;
     for (std::size_t i = 0; i < image.rgba.size(); i += 4) {
-        colours.insert(image.rgba[i] << 16 | image.rgba[i + 1] << 8 | image.rgba[i + 2]);
+        colours.insert(std::uint32_t(image.rgba[i]) << 16 | std::uint32_t(image.rgba[i + 1]) << 8 | image.rgba[i + 2]);
     }
     EXPECT_GT(colours.size(), 20u) << "the frame is blank or uniform";
 

@@ -14,7 +14,7 @@ struct Pixels {
     std::vector<std::uint8_t> rgba;
 
     glm::u8vec4 at(int x, int y) const { // y from the top
-        const std::size_t i = (static_cast<std::size_t>(y) * size.x + x) * 4;
+        const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(size.x) + static_cast<std::size_t>(x)) * 4;
         return {rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]};
     }
     // Pixels that match, and their mean position (x right, y down).

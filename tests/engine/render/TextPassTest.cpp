@@ -23,7 +23,7 @@ TEST(LabelAtlas, GlyphsAdvanceAsTheFaceMeasuresThem) {
     for (const LabelFace* face : {&LabelFace::standard(), &fallback}) {
         const LabelAtlas atlas = bakeLabelAtlas(*face);
         ASSERT_EQ(atlas.glyphs.size(), LabelFace::kSlotCount);
-        ASSERT_EQ(atlas.coverage.size(), static_cast<std::size_t>(atlas.size.x) * atlas.size.y);
+        ASSERT_EQ(atlas.coverage.size(), static_cast<std::size_t>(atlas.size.x) * static_cast<std::size_t>(atlas.size.y));
         for (std::size_t slot = 0; slot < LabelFace::kSlotCount; ++slot) {
             EXPECT_NEAR(atlas.glyphs[slot].advance / LabelAtlas::kFontPixels, face->advance(slot), 1e-4f)
                 << "system face " << face->systemFace() << ", code point " << std::hex
@@ -50,7 +50,7 @@ struct Grey {
     glm::ivec2 size;
     std::vector<std::uint8_t> value; // top row first
 
-    int at(int x, int y) const { return value[static_cast<std::size_t>(y) * size.x + x]; }
+    int at(int x, int y) const { return value[static_cast<std::size_t>(y) * static_cast<std::size_t>(size.x) + static_cast<std::size_t>(x)]; }
     int count(int low, int high) const {
         return static_cast<int>(
             std::count_if(value.begin(), value.end(), [&](std::uint8_t v) { return v > low && v < high; }));
