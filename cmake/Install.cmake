@@ -10,7 +10,7 @@ set(HC_APP_ID com.harlowgames.harlowcourier) # the build settings' package name,
 # The icons are drawn by the asset catalog; a small tool writes them out at build time.
 pkg_check_modules(HC_INSTALL_STB REQUIRED IMPORTED_TARGET stb)
 add_executable(hc-write-image ${PROJECT_SOURCE_DIR}/src/app/WriteImage.cpp)
-target_compile_options(hc-write-image PRIVATE -Wall -Wextra -Wpedantic)
+target_compile_options(hc-write-image PRIVATE ${HC_WARNINGS})
 target_link_libraries(hc-write-image PRIVATE hc_content PkgConfig::HC_INSTALL_STB)
 
 set(HC_INSTALL_DATA share/harlow-courier)
