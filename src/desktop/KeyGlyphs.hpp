@@ -11,7 +11,7 @@ class ControlBridge;
 // controls, and the key table.
 class ControlsAccess : public engine::SceneSystem {
   public:
-    explicit ControlsAccess(const ControlBridge& bridge) : bridge(bridge) {}
+    explicit ControlsAccess(const ControlBridge& controls) : bridge(controls) {}
     const ControlBridge& bridge;
 };
 

@@ -76,12 +76,12 @@ struct FlightWorld {
     // the plane's throttle rate, the arrows hold the stick full over ("down" pulls).
     void hold(std::vector<std::string> keys) { keys_ = std::move(keys); }
     void frame(float dt = kStep) {
-        const float lever = held("w") - held("s");
-        if (lever != 0.0f) {
-            const Rect area = this->lever->screenRect();
+        const float leverMove = held("w") - held("s");
+        if (leverMove != 0.0f) {
+            const Rect area = lever->screenRect();
             if (!hands_.isDown(kLever))
                 hands_.press(kLever, {area.x + 25.0f, area.y + throttle_ * (area.height - 1.0f)});
-            throttle_ = std::clamp(throttle_ + lever * plane->throttleRate * dt, 0.0f, 1.0f);
+            throttle_ = std::clamp(throttle_ + leverMove * plane->throttleRate * dt, 0.0f, 1.0f);
             hands_.move(kLever, {area.x + 25.0f, area.y + throttle_ * area.height});
         } else {
             hands_.lift(kLever);
