@@ -133,7 +133,7 @@ void KeyBindings::apply(const std::map<std::string, std::vector<std::string>>& k
     bindings_ = defaults_;
     for (const auto& [id, names] : keys) {
         const auto binding = std::find_if(bindings_.begin(), bindings_.end(),
-                                          [&](const KeyBinding& b) { return actionId(b) == id; });
+                                          [&wanted = id](const KeyBinding& b) { return actionId(b) == wanted; });
         if (binding == bindings_.end()) {
             log.write("Key binding \"" + id + "\" in the settings is not an action of the game; skipped");
             continue;
