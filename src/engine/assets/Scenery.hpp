@@ -3,8 +3,8 @@
 #include "engine/assets/Mesh.hpp"
 
 #include <array>
-#include <compare>
 #include <functional>
+#include <tuple>
 #include <vector>
 
 namespace engine::assets {
@@ -18,7 +18,11 @@ struct SceneryRequest {
     std::array<float, 4> hole{};  // x0, z0, x1, z1 (metres): left empty, the scene draws its own ground there
     std::vector<float> clearings; // x0, z0, x1, z1 per rectangle (metres): kept flat, with nothing standing
 
-    auto operator<=>(const SceneryRequest&) const = default;
+    // Spelled out: the browser build's C++ library has no three-way comparison for std::array.
+    friend bool operator<(const SceneryRequest& a, const SceneryRequest& b) {
+        return std::tie(a.seed, a.extent, a.hills, a.hole, a.clearings) <
+               std::tie(b.seed, b.extent, b.hills, b.hole, b.clearings);
+    }
 };
 
 // One square of the land, culled on its own: `near` for a close view, `far` (fewer triangles) beyond
