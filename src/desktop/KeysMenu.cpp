@@ -60,10 +60,7 @@ void KeysMenu::describe(engine::Schema<KeysMenu>& s) {
         .operation("resetKeys", &KeysMenu::resetKeys);
 }
 
-SettingsService* KeysMenu::service() {
-    auto* access = scene().system<SettingsAccess>();
-    return access ? &access->service : nullptr;
-}
+SettingsService* KeysMenu::service() { return SettingsAccess::of(scene()); }
 
 KeyBindings* KeysMenu::keys() {
     SettingsService* s = service();
@@ -138,7 +135,7 @@ void KeysMenu::update() {
         if (noteText) noteText->text = kHowTo;
     } else {
         k->rebind(b.action, key);
-        save();
+        saveKeys(keys()->changes());
         std::string note = b.name + ": " + keyCaption(key);
         for (const Action other : k->sharing(b.action, key))
             note += ", also " + k->of(other).name + " (" + b.context + ")!";
@@ -152,18 +149,15 @@ void KeysMenu::resetKeys() {
     if (!k) return;
     k->capturing = false;
     listening_ = -1;
-    SettingsService* s = service();
-    engine::PlayerSettings next = s->settings();
-    next.keys.clear();
-    s->change(next);
+    saveKeys({});
     if (noteText) noteText->text = kHowTo;
     refresh();
 }
 
-void KeysMenu::save() {
+void KeysMenu::saveKeys(std::map<std::string, std::vector<std::string>> bound) {
     SettingsService* s = service();
     engine::PlayerSettings next = s->settings();
-    next.keys = keys()->changes();
+    next.keys = std::move(bound);
     s->change(next);
 }
 

@@ -2,6 +2,10 @@
 
 #include "engine/core/Schema.hpp"
 
+#include <map>
+#include <string>
+#include <vector>
+
 namespace engine {
 class UiText;
 }
@@ -41,7 +45,7 @@ class KeysMenu : public engine::Component {
     KeyBindings* keys();
     void makeRows();
     void refresh();
-    void save();
+    void saveKeys(std::map<std::string, std::vector<std::string>> bound);
 
     std::vector<engine::GameObject*> rows_;
     int listening_ = -1; // the row waiting for a key

@@ -109,10 +109,7 @@ void SettingsMenu::describe(engine::Schema<SettingsMenu>& s) {
         .operation("resetAll", &SettingsMenu::resetAll);
 }
 
-SettingsService* SettingsMenu::service() {
-    auto* access = scene().system<SettingsAccess>();
-    return access ? &access->service : nullptr;
-}
+SettingsService* SettingsMenu::service() { return SettingsAccess::of(scene()); }
 
 void SettingsMenu::open() {
     coveredWereActive_.clear();

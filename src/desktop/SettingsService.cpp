@@ -2,6 +2,7 @@
 
 #include "desktop/KeyBindings.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/core/Scene.hpp"
 
 namespace desktop {
 
@@ -42,6 +43,11 @@ void SettingsService::bindKeys(KeyBindings& keys) {
 void SettingsService::applyToEngine() {
     engine_.setUiScale(static_cast<float>(settings().uiScale) / 100.0f);
     if (keys_) keys_->apply(settings().keys, log_);
+}
+
+SettingsService* SettingsAccess::of(engine::Scene& scene) {
+    auto* access = scene.system<SettingsAccess>();
+    return access ? &access->service : nullptr;
 }
 
 } // namespace desktop

@@ -11,6 +11,7 @@
 namespace engine {
 class Engine;
 class Log;
+class Scene;
 } // namespace engine
 
 namespace desktop {
@@ -56,6 +57,9 @@ class SettingsAccess : public engine::SceneSystem {
   public:
     explicit SettingsAccess(SettingsService& settings) : service(settings) {}
     SettingsService& service;
+
+    // The settings of the run a scene belongs to; null in a scene run without them.
+    static SettingsService* of(engine::Scene& scene);
 };
 
 } // namespace desktop
