@@ -60,7 +60,9 @@ void KeysMenu::describe(engine::Schema<KeysMenu>& s) {
         .operation("resetKeys", &KeysMenu::resetKeys);
 }
 
-SettingsService* KeysMenu::service() { return SettingsAccess::of(scene()); }
+SettingsService* KeysMenu::service() {
+    return SettingsAccess::of(scene());
+}
 
 KeyBindings* KeysMenu::keys() {
     SettingsService* s = service();

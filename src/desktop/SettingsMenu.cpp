@@ -109,7 +109,9 @@ void SettingsMenu::describe(engine::Schema<SettingsMenu>& s) {
         .operation("resetAll", &SettingsMenu::resetAll);
 }
 
-SettingsService* SettingsMenu::service() { return SettingsAccess::of(scene()); }
+SettingsService* SettingsMenu::service() {
+    return SettingsAccess::of(scene());
+}
 
 void SettingsMenu::open() {
     coveredWereActive_.clear();
