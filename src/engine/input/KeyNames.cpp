@@ -58,8 +58,13 @@ std::string lower(std::string_view text) {
     return out;
 }
 
-bool knows(std::span<const std::string_view> names, const std::string& lowered) {
-    return std::any_of(names.begin(), names.end(), [&](std::string_view n) { return lower(n) == lowered; });
+// Asked for every key of every binding each frame: compared in place, nothing lowered or allocated.
+bool knows(std::span<const std::string_view> names, std::string_view lowered) {
+    return std::any_of(names.begin(), names.end(), [&](std::string_view n) {
+        return n.size() == lowered.size() && std::equal(n.begin(), n.end(), lowered.begin(), [](char a, char b) {
+                   return std::tolower(static_cast<unsigned char>(a)) == static_cast<unsigned char>(b);
+               });
+    });
 }
 
 } // namespace
@@ -67,7 +72,7 @@ bool knows(std::span<const std::string_view> names, const std::string& lowered) 
 std::optional<std::string> engineKeyName(std::string_view name) {
     std::string lowered = lower(name);
     if (lowered.starts_with(kGamepadPrefix)) {
-        if (!knows(kGamepad, lowered.substr(kGamepadPrefix.size()))) return std::nullopt;
+        if (!knows(kGamepad, std::string_view(lowered).substr(kGamepadPrefix.size()))) return std::nullopt;
     } else if (!knows(kKeyboard, lowered)) {
         return std::nullopt;
     }
