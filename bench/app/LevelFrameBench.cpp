@@ -79,6 +79,7 @@ void BM_TrafficScaling(benchmark::State& state) {
     measured[times] = frameMicros;
     reportFrame(state, frameMicros);
     if (measured.contains(1)) state.counters["vs_1x"] = frameMicros / measured[1];
+    state.counters["meshes"] = static_cast<double>(level.runtime().headlessPresenter().frame().meshes.size());
 }
 BENCHMARK(BM_TrafficScaling)->Arg(1)->Arg(4)->Arg(16)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
 

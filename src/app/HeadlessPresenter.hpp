@@ -3,7 +3,7 @@
 #include "engine/audio/AudioDevice.hpp"
 #include "engine/audio/SoundMirror.hpp"
 #include "engine/core/Engine.hpp"
-#include "engine/render/FrameScene.hpp"
+#include "engine/render/SceneFrame.hpp"
 
 namespace app {
 
@@ -12,16 +12,14 @@ namespace app {
 // but scenarios, soaks and fuzzing run the same code between the game and the screen as a window run.
 class HeadlessPresenter final : public engine::FramePresenter {
   public:
-    HeadlessPresenter();
-
     void present(engine::Scene& scene) override;
 
     // The last frame's draw list and what the mirror has played, for tests.
-    const engine::render::FrameScene& frame() const { return frame_; }
+    const engine::render::FrameScene& frame() const { return frames_.frame(); }
     const engine::audio::SoundMirror& sound() const { return sound_; }
 
   private:
-    engine::render::FrameScene frame_;
+    engine::render::FrameBuilder frames_;
     engine::audio::AudioDevice device_{engine::audio::Output::Silent};
     engine::audio::SoundMirror sound_{device_};
 };

@@ -8,7 +8,6 @@
 #include "engine/gui/WidgetDrawer.hpp"
 #include "engine/platform/Log.hpp"
 #include "engine/platform/PlatformServices.hpp"
-#include "engine/render/SceneFrame.hpp"
 #include "engine/render/Screenshot.hpp"
 
 #include <SDL.h>
@@ -18,9 +17,7 @@
 
 namespace app {
 
-WindowPresenter::WindowPresenter(WindowDevices& devices) : devices_(devices), sound_(devices.audio()) {
-    engine::render::applyDaylight(frame_);
-}
+WindowPresenter::WindowPresenter(WindowDevices& devices) : devices_(devices), sound_(devices.audio()) {}
 
 void WindowPresenter::present(engine::Scene& scene) {
     if (closed_) return;
@@ -32,11 +29,11 @@ void WindowPresenter::present(engine::Scene& scene) {
     const engine::Vec2 screen(static_cast<float>(engine.screenWidth()),
                               static_cast<float>(engine.screenHeight()));
 
-    engine::render::buildFrame(scene, frame_);
+    engine::render::FrameScene& frame = frames_.build(scene);
     const bool fadePads = controls_ && controls_->keysInUse();
-    if (fadePads) desktop::fadeControlSprites(frame_);
-    shake_.apply(frame_, engine.clock().unscaledDeltaTime());
-    devices_.renderer().draw(frame_, drawable);
+    if (fadePads) desktop::fadeControlSprites(frame);
+    shake_.apply(frame, engine.clock().unscaledDeltaTime());
+    devices_.renderer().draw(frame, drawable);
 
     devices_.gui().newFrame();
     ImDrawList& list = *ImGui::GetBackgroundDrawList();

@@ -3,7 +3,7 @@
 #include "engine/audio/SoundMirror.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/gui/HouseAds.hpp"
-#include "engine/render/FrameScene.hpp"
+#include "engine/render/SceneFrame.hpp"
 #include "engine/render/ScreenShake.hpp"
 
 #include <chrono>
@@ -53,7 +53,7 @@ class WindowPresenter : public engine::FramePresenter {
     void waitForFrameTime(const engine::Engine& engine);
 
     WindowDevices& devices_;
-    engine::render::FrameScene frame_;
+    engine::render::FrameBuilder frames_;
     engine::render::ScreenShake shake_;
     engine::audio::SoundMirror sound_;
     engine::gui::HouseAds houseAds_;

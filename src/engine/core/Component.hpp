@@ -42,6 +42,11 @@ class Component {
     bool isLive() const { return live_; }
     // Its place among the scene's components, as of the per-class lists the scene last handed out.
     std::uint32_t sceneOrder() const { return order_; }
+    // Grows each time one of its scene fields is written through the binding (scene files, scenarios,
+    // messages): what keeps a copy of a field can tell it is stale. Code that writes a field of a
+    // drawing component directly calls edited() after it.
+    std::uint64_t edits() const { return edits_; }
+    void edited() { ++edits_; }
 
     // Starts a delayed sequence of this component; it runs at once up to its first wait.
     template <class C, class... P, class... A> void startSequence(Sequence (C::*fn)(P...), A&&... args) {
@@ -80,6 +85,7 @@ class Component {
     GameObject* owner_ = nullptr;
     const ComponentType* classType_ = nullptr; // type(), kept when attached: look-ups skip the virtual call
     std::uint32_t order_ = 0;                  // position in scene order while the scene's order is current
+    std::uint64_t edits_ = 0;                  // field writes through the binding
     bool live_ = false;                        // enabled on an active object: in its classes' live lists
     bool enabled_ = true;
     bool awoken_ = false;

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "engine/core/Math.hpp"
+#include "engine/core/Transform.hpp"
 
 #include <cstdint>
 #include <vector>
 
 namespace engine {
-
-class Transform;
 
 // Where objects that physics moves are drawn in this frame: between their last two step poses, so
 // their motion looks smooth at any frame rate, while the rules go on reading the last step's pose
@@ -24,6 +23,11 @@ public:
     // The object's own entry, or null when it is drawn where its transform stands.
     const Mat4* find(const Transform& transform) const;
     bool empty() const { return entries_.empty(); }
+    // Every transform whose entry holds, as find() would find it.
+    template <class F> void forEachHeld(F&& visit) const {
+        for (const Entry& e : entries_)
+            if (e.stamp == e.transform->changeStamp()) visit(*e.transform);
+    }
 
 private:
     struct Entry {

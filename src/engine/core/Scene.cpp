@@ -5,13 +5,20 @@
 #include "engine/core/Engine.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <unordered_map>
 #include <unordered_set>
 
 namespace engine {
+namespace {
+std::uint64_t nextSerial() {
+    static std::atomic<std::uint64_t> made{0};
+    return ++made;
+}
+} // namespace
 
 Scene::Scene(Engine& engine, int index, std::string name)
-    : engine_(engine), index_(index), name_(std::move(name)), sequences_(engine.clock()) {}
+    : engine_(engine), index_(index), serial_(nextSerial()), name_(std::move(name)), sequences_(engine.clock()) {}
 
 Scene::~Scene() {
     // Unloading: every component hears disabled and destroyed, in scene order.

@@ -30,6 +30,9 @@ class Scene {
 
     Engine& engine() const { return engine_; }
     int index() const { return index_; }
+    // Unique to this scene among every scene the process makes: what keeps work from one frame to
+    // the next can tell a new scene from an old one at the same address.
+    std::uint64_t serial() const { return serial_; }
     const std::string& name() const { return name_; }
 
     // Building: objects and components are created without hooks, then activate()
@@ -122,6 +125,7 @@ class Scene {
 
     Engine& engine_;
     int index_;
+    std::uint64_t serial_;
     std::string name_;
     bool activated_ = false;
     std::vector<std::unique_ptr<GameObject>> objects_;

@@ -51,7 +51,10 @@ public:
     template <class F> Schema& field(std::string name, F T::*member) {
         FieldInfo info{std::move(name), ValueTraits<F>::kind, {}, {}, {}, {}};
         info.get = [member](const Component& c) { return ValueTraits<F>::to(static_cast<const T&>(c).*member); };
-        info.set = [member](Component& c, const Value& v) { static_cast<T&>(c).*member = ValueTraits<F>::from(v); };
+        info.set = [member](Component& c, const Value& v) {
+            static_cast<T&>(c).*member = ValueTraits<F>::from(v);
+            c.edited();
+        };
         info.copy = copier(member);
         type_.fields.push_back(std::move(info));
         return *this;
@@ -61,7 +64,10 @@ public:
         FieldInfo info{std::move(name), FieldKind::Bindings, {}, {}, {}, {}};
         info.get = [](const Component&) { return Value{}; };
         info.set = [](Component&, const Value&) { throw BindError("bindings are set in scene files only"); };
-        info.setBindings = [member](Component& c, std::vector<Binding> b) { static_cast<T&>(c).*member = std::move(b); };
+        info.setBindings = [member](Component& c, std::vector<Binding> b) {
+            static_cast<T&>(c).*member = std::move(b);
+            c.edited();
+        };
         info.copy = copier(member);
         type_.fields.push_back(std::move(info));
         return *this;

@@ -49,6 +49,7 @@ const Mat4& Transform::localToWorldMatrix() const {
     if (!worldKnown_) {
         world_ = parent_ ? parent_->localToWorldMatrix() * localMatrix() : localMatrix();
         worldKnown_ = true;
+        ++worldVersion_;
     }
     return world_;
 }

@@ -58,6 +58,12 @@ public:
     // Kept from the last call until this transform or an ancestor is written, so each frame composes
     // a matrix only for what moved.
     const Mat4& localToWorldMatrix() const;
+    // Grows each time the world matrix is composed anew (composing it now if it is stale): a copy
+    // taken at one count holds until the count changes.
+    std::uint64_t worldVersion() const {
+        if (!worldKnown_) localToWorldMatrix();
+        return worldVersion_;
+    }
     Vec3 transformPoint(const Vec3& p) const;
     Vec3 transformDirection(const Vec3& d) const { return rotation() * d; }
     Vec3 inverseTransformPoint(const Vec3& p) const;
@@ -99,6 +105,7 @@ private:
     Vec3 scale_{1.0f};
     std::uint64_t stamp_ = 0;
     mutable Mat4 world_{1.0f};
+    mutable std::uint64_t worldVersion_ = 0;
     mutable bool worldKnown_ = false;
 };
 

@@ -3,7 +3,6 @@
 #include "engine/assets/Catalog.hpp"
 #include "engine/components/Camera.hpp"
 #include "engine/components/ContactShadow.hpp"
-#include "engine/components/MeshRenderer.hpp"
 #include "engine/components/ParticleEmitter.hpp"
 #include "engine/components/Scenery.hpp"
 #include "engine/components/SpriteRenderer.hpp"
@@ -11,22 +10,14 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/render/LabelFace.hpp"
-#include "engine/render/SightFade.hpp"
 
 #include <algorithm>
-#include <array>
 #include <glm/gtc/matrix_transform.hpp>
 #include <string_view>
 #include <utility>
 
 namespace engine::render {
 namespace {
-
-// The component model and the renderer list their primitives in different orders.
-constexpr std::pair<engine::Primitive, Primitive> kPrimitives[] = {
-    {engine::Primitive::Box, Primitive::Box},       {engine::Primitive::Cylinder, Primitive::Cylinder},
-    {engine::Primitive::Sphere, Primitive::Sphere}, {engine::Primitive::Capsule, Primitive::Capsule},
-    {engine::Primitive::Plane, Primitive::Plane},   {engine::Primitive::Cone, Primitive::Cone}};
 
 constexpr std::pair<engine::ClearMode, ClearMode> kClearModes[] = {
     {engine::ClearMode::Sky, ClearMode::Sky},
@@ -74,103 +65,83 @@ CameraView cameraView(const engine::Camera& camera, const glm::mat4& world) {
     return view;
 }
 
-// One pass over the tree carries each parent's world matrix down, so no object
-// walks its ancestors again; an inactive object hides its whole subtree. Objects
-// moved by physics are drawn where the scene's drawn poses put them, and meshes on
-// a drawing camera's sight line are faded, except those of what it follows.
-class Collector {
+// Where an object is drawn: where a drawn pose of it or an ancestor puts it, else where its
+// transform stands.
+glm::mat4 drawnWorld(const DrawnPoses& poses, const Transform& transform) {
+    if (!poses.empty())
+        for (const Transform* t = &transform; t; t = t->parent())
+            if (poses.find(*t)) return drawnWorldMatrix(poses, transform);
+    return transform.localToWorldMatrix();
+}
+
+// The next entry of a list refilled every frame: its old entries are written over, so the texts
+// they hold keep their storage.
+template <class T> T& nextOf(std::vector<T>& list, std::size_t& used) {
+    if (used == list.size()) list.emplace_back();
+    return list[used++];
+}
+
+// The drawing components other than meshes, few in any scene: listed afresh from the scene's live
+// components of each class, in scene order.
+class Lister {
   public:
-    Collector(const Scene& scene, FrameScene& frame)
-        : poses_(scene.drawnPoses()), frame_(frame), catalog_(scene.engine().assets()) {
-        scene.sightLines().forEachCurrent(scene.engine().clock().frameCount(), [this](const SightLine& line) {
-            if (sightCount_ < sights_.size() && line.camera->isActiveAndEnabled())
-                sights_[sightCount_++] = line;
-        });
+    Lister(Scene& scene, FrameScene& frame)
+        : scene_(scene), poses_(scene.drawnPoses()), frame_(frame), catalog_(scene.engine().assets()) {}
+
+    void listAll() {
+        frame_.cameras.clear();
+        for (const engine::Camera* camera : scene_.liveComponents<engine::Camera>())
+            frame_.cameras.push_back(cameraView(*camera, worldOf(*camera)));
+        frame_.contactShadows.clear();
+        for (const ContactShadow* shadow : scene_.liveComponents<ContactShadow>())
+            addContactShadow(*shadow, worldOf(*shadow));
+        frame_.particles.clear();
+        for (const ParticleEmitter* emitter : scene_.liveComponents<ParticleEmitter>())
+            addParticles(*emitter);
+        std::size_t sprites = 0;
+        for (const SpriteRenderer* sprite : scene_.liveComponents<SpriteRenderer>())
+            addSprite(*sprite, sprites);
+        frame_.sprites.resize(sprites);
+        std::size_t labels = 0;
+        for (const engine::TextLabel* label : scene_.liveComponents<engine::TextLabel>())
+            addLabel(*label, labels);
+        frame_.labels.resize(labels);
     }
 
     // Start and end of the haze the scene's scenery asks for (metres); end 0 when none does.
-    glm::vec2 haze() const { return haze_; }
-
-    // `followed` has bit i set inside the subtree of sight line i's target. Below an object drawn
-    // where physics shows it, matrices are composed from its drawn pose; elsewhere the transforms'
-    // own kept matrices are the same product.
-    void visit(const GameObject& object, const glm::mat4& parentWorld, bool underDrawn, std::uint32_t followed) {
-        if (!object.activeSelf()) return;
-        const Transform& transform = object.transform();
-        const glm::mat4* drawn = poses_.empty() ? nullptr : poses_.find(transform);
-        underDrawn = underDrawn || drawn;
-        const glm::mat4 world = drawn        ? *drawn
-                                : underDrawn ? parentWorld * transform.localMatrix()
-                                             : transform.localToWorldMatrix();
-        for (std::size_t i = 0; i < sightCount_; ++i)
-            if (sights_[i].target == &object) followed |= 1u << i;
-        for (const auto& component : object.components())
-            if (component->enabled()) add(*component, object, world, followed);
-        for (const Transform* child : transform.children())
-            visit(child->gameObject(), world, underDrawn, followed);
+    glm::vec2 haze() const {
+        glm::vec2 haze(0.0f);
+        for (const Scenery* scenery : scene_.liveComponents<Scenery>())
+            if (scenery->hazeEnd > 0.0f) haze = glm::vec2(scenery->hazeStart, scenery->hazeEnd);
+        return haze;
     }
 
   private:
-    bool onASightLine(const MeshDraw& draw, std::uint32_t followed) const {
-        SightTest test(draw);
-        for (std::size_t i = 0; i < sightCount_; ++i)
-            if ((followed >> i & 1u) == 0 && test.standsOnLine(sights_[i].from, sights_[i].to)) return true;
-        return false;
-    }
+    glm::mat4 worldOf(const Component& c) const { return drawnWorld(poses_, c.transform()); }
 
-    void add(const Component& c, const GameObject& object, const glm::mat4& world, std::uint32_t followed) {
-        const ComponentType* type = &c.type();
-        if (type == meshType_) {
-            const auto& mesh = static_cast<const MeshRenderer&>(c);
-            MeshDraw draw{lookUp(kPrimitives, mesh.shape()), world, mesh.color, object.layer(), mesh.castShadows};
-            if (!mesh.model.empty()) draw.mesh = mesh.modelMesh();
-            if (!mesh.material.empty()) draw.material = catalog_.materials().indexOf(mesh.material.name);
-            draw.faded = sightCount_ > 0 && onASightLine(draw, followed);
-            frame_.meshes.push_back(draw);
-        } else if (type == &componentType<ParticleEmitter>()) {
-            addParticles(static_cast<const ParticleEmitter&>(c), object);
-        } else if (type == &componentType<Scenery>()) {
-            addScenery(static_cast<const Scenery&>(c), object, world);
-        } else if (type == &componentType<ContactShadow>()) {
-            addContactShadow(static_cast<const ContactShadow&>(c), object, world);
-        } else if (type == &componentType<SpriteRenderer>()) {
-            const auto& sprite = static_cast<const SpriteRenderer&>(c);
-            if (sprite.sprite.empty()) return;
-            const glm::vec3 size(sprite.size * imageAspect(catalog_, sprite.sprite), sprite.size, 1.0f);
-            frame_.sprites.push_back(
-                {sprite.sprite.name, glm::scale(world, size), sprite.color, object.layer()});
-        } else if (type == &componentType<engine::TextLabel>()) {
-            addLabel(static_cast<const engine::TextLabel&>(c), object, world);
-        } else if (type == &componentType<engine::Camera>()) {
-            frame_.cameras.push_back(cameraView(static_cast<const engine::Camera&>(c), world));
-        }
-    }
-
-    void addParticles(const ParticleEmitter& emitter, const GameObject& object) {
+    void addParticles(const ParticleEmitter& emitter) {
+        const int layer = emitter.gameObject().layer();
         for (const ParticleEmitter::Particle& p : emitter.particles()) {
             const float t = std::clamp(p.age / p.life, 0.0f, 1.0f);
-            frame_.particles.push_back({p.position, p.velocity, glm::mix(emitter.colorStart, emitter.colorEnd, t),
-                                        glm::mix(emitter.sizeStart, emitter.sizeEnd, t), emitter.spark,
-                                        object.layer()});
+            frame_.particles.push_back(
+                {p.position, p.velocity, glm::mix(emitter.colorStart, emitter.colorEnd, t),
+                 glm::mix(emitter.sizeStart, emitter.sizeEnd, t), emitter.spark, layer});
         }
     }
 
-    // Each tile is a draw of its own, so the cameras cull the land tile by tile. Scenery stands
-    // still and far: it is never faded and casts no shadow.
-    void addScenery(const Scenery& scenery, const GameObject& object, const glm::mat4& world) {
-        for (const assets::SceneryTile& tile : scenery.tiles()) {
-            MeshDraw draw{Primitive::Box, world, glm::vec4(1.0f), object.layer(), false};
-            draw.mesh = &tile.near;
-            draw.distant = &tile.far;
-            draw.distantBeyond = tile.farBeyond;
-            frame_.meshes.push_back(draw);
-        }
-        if (scenery.hazeEnd > 0.0f) haze_ = glm::vec2(scenery.hazeStart, scenery.hazeEnd);
+    void addSprite(const SpriteRenderer& sprite, std::size_t& used) {
+        if (sprite.sprite.empty()) return;
+        const glm::vec3 size(sprite.size * imageAspect(catalog_, sprite.sprite), sprite.size, 1.0f);
+        SpriteDraw& draw = nextOf(frame_.sprites, used);
+        draw.image = sprite.sprite.name;
+        draw.model = glm::scale(worldOf(sprite), size);
+        draw.tint = sprite.color;
+        draw.layer = sprite.gameObject().layer();
     }
 
     // Level under the object and turned with its heading only, so a leaning body
     // keeps its patch flat on the ground.
-    void addContactShadow(const ContactShadow& shadow, const GameObject& object, const glm::mat4& world) {
+    void addContactShadow(const ContactShadow& shadow, const glm::mat4& world) {
         const glm::vec3 centre(world * glm::vec4(shadow.offset, 1.0f));
         glm::vec3 forward(world[2].x, 0.0f, world[2].z);
         forward = glm::length(forward) > 1e-6f ? glm::normalize(forward) : glm::vec3(0.0f, 0.0f, 1.0f);
@@ -179,14 +150,16 @@ class Collector {
         model[0] = glm::vec4(right * shadow.width, 0.0f);
         model[2] = glm::vec4(forward * shadow.length, 0.0f);
         model[3] = glm::vec4(centre, 1.0f);
-        frame_.contactShadows.push_back({model, std::clamp(shadow.strength, 0.0f, 1.0f), object.layer()});
+        frame_.contactShadows.push_back(
+            {model, std::clamp(shadow.strength, 0.0f, 1.0f), shadow.gameObject().layer()});
     }
 
     // The renderer centres each line on its point; the label's anchor says which
     // point of the whole text sits at the object, and its lines line up on that side,
     // measured in the face the renderer draws them with.
-    void addLabel(const engine::TextLabel& label, const GameObject& object, const glm::mat4& world) {
+    void addLabel(const engine::TextLabel& label, std::size_t& used) {
         if (label.text.empty()) return;
+        const glm::mat4 world = worldOf(label);
         // A label grows with its object, as a text mesh in an editor does.
         const float height = label.characterSize * glm::length(glm::vec3(world[1]));
         const glm::vec2 anchor = labelAnchor(label.anchor);
@@ -205,25 +178,24 @@ class Collector {
             const float x = (0.5f - anchor.x) * width;
             const float y =
                 (anchor.y * static_cast<float>(lineCount) - static_cast<float>(line) - 0.5f) * height;
-            frame_.labels.push_back(
-                {std::string(text), origin + right * x + up * y, label.color, height, object.layer()});
+            TextLabel& drawn = nextOf(frame_.labels, used);
+            drawn.text = text;
+            drawn.position = origin + right * x + up * y;
+            drawn.color = label.color;
+            drawn.size = height;
+            drawn.layer = label.gameObject().layer();
         }
     }
 
+    Scene& scene_;
     const DrawnPoses& poses_;
     FrameScene& frame_;
-    const ComponentType* meshType_ = &componentType<MeshRenderer>(); // most components drawn are meshes
     const assets::Catalog& catalog_;
-    std::array<SightLine, 8> sights_; // of the cameras drawing this frame; no more than bits in `followed`
-    std::size_t sightCount_ = 0;
-    glm::vec2 haze_{0.0f}; // start and end the scenery asks of the haze, metres; none asked: 0
 };
 
 // A clear afternoon's haze distances at ground level, metres.
 constexpr float kDaylightHazeStart = 70.0f;
 constexpr float kDaylightHazeEnd = 240.0f;
-
-} // namespace
 
 void applyDaylight(FrameScene& frame) {
     // A warm afternoon sun behind the usual view (cameras look along +Z), high and to
@@ -243,20 +215,25 @@ void applyDaylight(FrameScene& frame) {
     frame.fog.end = kDaylightHazeEnd;
 }
 
-void buildFrame(Scene& scene, FrameScene& frame) {
-    frame.cameras.clear();
-    frame.meshes.clear();
-    frame.contactShadows.clear();
-    frame.particles.clear();
-    frame.sprites.clear();
-    frame.labels.clear();
-    frame.materials = &scene.engine().assets().materials();
-    Collector collector(scene, frame);
-    for (const GameObject* root : scene.roots())
-        collector.visit(*root, glm::mat4(1.0f), false, 0u);
-    const glm::vec2 haze = collector.haze();
-    frame.fog.start = haze.y > 0.0f ? haze.x : kDaylightHazeStart;
-    frame.fog.end = haze.y > 0.0f ? haze.y : kDaylightHazeEnd;
+} // namespace
+
+FrameBuilder::FrameBuilder() {
+    applyDaylight(frame_);
+}
+
+FrameScene& FrameBuilder::build(Scene& scene) {
+    frame_.materials = &scene.engine().assets().materials();
+    sights_.clear();
+    scene.sightLines().forEachCurrent(scene.engine().clock().frameCount(), [this](const SightLine& line) {
+        if (line.camera->isActiveAndEnabled()) sights_.push_back(line);
+    });
+    meshes_.update(scene, frame_.meshes, sights_);
+    Lister lister(scene, frame_);
+    lister.listAll();
+    const glm::vec2 haze = lister.haze();
+    frame_.fog.start = haze.y > 0.0f ? haze.x : kDaylightHazeStart;
+    frame_.fog.end = haze.y > 0.0f ? haze.y : kDaylightHazeEnd;
+    return frame_;
 }
 
 } // namespace engine::render

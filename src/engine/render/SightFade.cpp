@@ -57,28 +57,39 @@ bool segmentMeetsSphere(glm::vec3 a, glm::vec3 b, glm::vec3 centre, float radius
 
 } // namespace
 
-SightTest::SightTest(const MeshDraw& draw) : draw_(draw) {
+glm::vec4 roughSightSphere(const MeshDraw& draw) {
     const Box box = localBox(draw);
-    half_ = (box.max - box.min) * 0.5f;
-    centre_ = glm::vec3(draw.model * glm::vec4((box.min + box.max) * 0.5f, 1.0f));
-    // (a + b + c)^2 <= 3 (a^2 + b^2 + c^2): the square of a radius no smaller than the sphere's, with no roots.
+    const glm::vec3 half = (box.max - box.min) * 0.5f;
+    const glm::vec3 centre(draw.model * glm::vec4((box.min + box.max) * 0.5f, 1.0f));
+    // (a + b + c)^2 <= 3 (a^2 + b^2 + c^2): the square of a radius no smaller than the sphere's, with no
+    // roots.
     const auto squared = [&](int axis) {
         const glm::vec3 column(draw.model[axis]);
-        return glm::dot(column, column) * half_[axis] * half_[axis];
+        return glm::dot(column, column) * half[axis] * half[axis];
     };
-    roughReach2_ = 3.0f * (squared(0) + squared(1) + squared(2));
+    return {centre, 3.0f * (squared(0) + squared(1) + squared(2))};
+}
+
+bool nearSightLine(const glm::vec4& sphere, glm::vec3 from, glm::vec3 to) {
+    // Most of the scene is nowhere near a line: far from the box round the line, nothing more to ask.
+    const glm::vec3 centre(sphere);
+    const glm::vec3 outside = glm::max(glm::min(from, to) - centre, glm::vec3(0.0f)) +
+                              glm::max(centre - glm::max(from, to), glm::vec3(0.0f));
+    return glm::dot(outside, outside) <= sphere.w;
+}
+
+SightTest::SightTest(const MeshDraw& draw) : draw_(draw), rough_(roughSightSphere(draw)) {
+    const Box box = localBox(draw);
+    half_ = (box.max - box.min) * 0.5f;
 }
 
 bool SightTest::standsOnLine(glm::vec3 from, glm::vec3 to) {
-    // Most of the scene is nowhere near a line: far from the box round the line, nothing more to ask.
-    const glm::vec3 outside = glm::max(glm::min(from, to) - centre_, glm::vec3(0.0f)) +
-                              glm::max(centre_ - glm::max(from, to), glm::vec3(0.0f));
-    if (glm::dot(outside, outside) > roughReach2_) return false;
+    if (!nearSightLine(rough_, from, to)) return false;
     // Then a sphere round its box settles most of the rest cheaply.
     const float reach = glm::length(glm::vec3(draw_.model[0])) * half_.x +
                         glm::length(glm::vec3(draw_.model[1])) * half_.y +
                         glm::length(glm::vec3(draw_.model[2])) * half_.z;
-    if (!segmentMeetsSphere(from, to, centre_, reach)) return false;
+    if (!segmentMeetsSphere(from, to, glm::vec3(rough_), reach)) return false;
     if (!inverted_) {
         flat_ = std::abs(glm::determinant(glm::mat3(draw_.model))) < 1e-12f; // flattened to nothing
         if (!flat_) toLocal_ = glm::inverse(draw_.model);
@@ -87,7 +98,8 @@ bool SightTest::standsOnLine(glm::vec3 from, glm::vec3 to) {
     if (flat_) return false;
     const glm::vec3 a(toLocal_ * glm::vec4(from, 1.0f));
     const glm::vec3 b(toLocal_ * glm::vec4(to, 1.0f));
-    if (!draw_.mesh && draw_.primitive == Primitive::Sphere) return segmentMeetsSphere(a, b, glm::vec3(0.0f), 0.5f);
+    if (!draw_.mesh && draw_.primitive == Primitive::Sphere)
+        return segmentMeetsSphere(a, b, glm::vec3(0.0f), 0.5f);
     return segmentMeetsBox(a, b, localBox(draw_));
 }
 

@@ -4,6 +4,12 @@
 
 namespace engine::render {
 
+// A sphere round a drawn mesh's box: xyz its centre (world), w no less than the square of its radius.
+// What settles cheaply that a mesh stands nowhere near a sight line; kept while the mesh stands still.
+glm::vec4 roughSightSphere(const MeshDraw& draw);
+// False when the line between the points stays outside the sphere; true leaves it to the full test.
+bool nearSightLine(const glm::vec4& sphere, glm::vec3 from, glm::vec3 to);
+
 // Whether a drawn mesh stands on the straight line between two world points: what would hide a
 // followed player from the camera that follows him. One test serves every line of the frame.
 class SightTest {
@@ -13,10 +19,9 @@ class SightTest {
 
   private:
     const MeshDraw& draw_;
-    glm::vec3 half_{0.0f};     // half the mesh's box, its own space
-    glm::vec3 centre_{0.0f};   // of the box, world space
-    float roughReach2_ = 0.0f; // no less than the square of the radius of a sphere round the box
-    bool inverted_ = false;  // toLocal_ and flat_ are known
+    glm::vec3 half_{0.0f};  // half the mesh's box, its own space
+    glm::vec4 rough_{0.0f}; // roughSightSphere(draw_)
+    bool inverted_ = false; // toLocal_ and flat_ are known
     bool flat_ = false;
     glm::mat4 toLocal_{1.0f};
 };

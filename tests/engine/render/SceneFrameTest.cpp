@@ -14,9 +14,10 @@
 #include "engine/components/TextLabel.hpp"
 #include "engine/render/CameraMath.hpp"
 #include "engine/render/LabelFace.hpp"
+#include "support/FrameDifference.hpp"
 #include "engine/assets/Material.hpp"
-#include "engine/assets/Catalog.hpp"
 
+#include <functional>
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
 #include <utility>
@@ -31,11 +32,8 @@ template <class C> C& add(GameObject& o) {
 
 class SceneFrameTest : public ::testing::Test {
   protected:
-    render::FrameScene build() {
-        render::FrameScene frame;
-        render::buildFrame(t.scene(), frame);
-        return frame;
-    }
+    // A frame made from nothing, as the first of a run is.
+    render::FrameScene build() { return render::FrameBuilder().build(t.scene()); }
     testing::TestEngine t;
 };
 
@@ -344,9 +342,8 @@ TEST_F(SceneFrameTest, SceneryDrawsTileByTileAndSetsTheHaze) {
         for (auto& tile : tiles) tile.farBeyond = 900.0f;
         return tiles;
     });
-    render::FrameScene frame;
-    render::applyDaylight(frame);
-    const render::Fog daylight = frame.fog;
+    render::FrameBuilder builder;
+    const render::Fog daylight = builder.frame().fog;
     t.load([&](Scene& s) {
         GameObject& o = s.createObject("land");
         o.transform().setPosition({0, 0, 500});
@@ -356,7 +353,7 @@ TEST_F(SceneFrameTest, SceneryDrawsTileByTileAndSetsTheHaze) {
         scenery.hazeStart = 200.0f;
         scenery.hazeEnd = 1500.0f;
     });
-    render::buildFrame(t.scene(), frame);
+    const render::FrameScene& frame = builder.build(t.scene());
     const auto& tiles = t.scene().find("land")->getComponent<Scenery>()->tiles();
     ASSERT_EQ(tiles.size(), 3u);
     ASSERT_EQ(frame.meshes.size(), 3u);
@@ -371,7 +368,7 @@ TEST_F(SceneFrameTest, SceneryDrawsTileByTileAndSetsTheHaze) {
     EXPECT_EQ(frame.fog.end, 1500.0f);
 
     t.load([](Scene& s) { add<MeshRenderer>(s.createObject("cube")); });
-    render::buildFrame(t.scene(), frame);
+    builder.build(t.scene());
     EXPECT_EQ(frame.meshes.size(), 1u);
     EXPECT_EQ(frame.meshes[0].distant, nullptr);
     EXPECT_EQ(frame.fog.start, daylight.start);
@@ -384,9 +381,9 @@ TEST_F(SceneFrameTest, EachBuildStartsFromAnEmptyFrame) {
         add<MeshRenderer>(o);
         add<ContactShadow>(o);
     });
-    render::FrameScene frame;
-    render::buildFrame(t.scene(), frame);
-    render::buildFrame(t.scene(), frame);
+    render::FrameBuilder builder;
+    builder.build(t.scene());
+    const render::FrameScene& frame = builder.build(t.scene());
     EXPECT_EQ(frame.meshes.size(), 1u);
     EXPECT_EQ(frame.contactShadows.size(), 1u);
 }
@@ -437,6 +434,62 @@ TEST_F(SceneFrameTest, WhatStandsOnADrawingCamerasSightLineIsFaded) {
     camera->setEnabled(true);
     t.frames(1);
     EXPECT_EQ(faded(), std::vector<bool>({false, false, false, false})) << "the line is a frame old";
+}
+
+// One frame kept across every kind of change a play makes, each step against the frame listed afresh.
+TEST_F(SceneFrameTest, AKeptFrameFollowsEveryChangeOfTheScene) {
+    Camera* camera = nullptr;
+    GameObject* car = nullptr;
+    t.load([&](Scene& s) {
+        camera = &add<Camera>(s.createObject("camera"));
+        car = &s.createObject("car");
+        car->transform().setPosition({0, 0, 10});
+        add<MeshRenderer>(*car);
+        add<MeshRenderer>(s.createObject("wheel", car)).transform().setLocalPosition({1, 0, 0});
+        add<MeshRenderer>(s.createObject("house")).transform().setPosition({0, 0, 5});
+        add<MeshRenderer>(s.createObject("tree")).transform().setPosition({8, 0, 5});
+    });
+    Scene& scene = t.scene();
+    GameObject& house = *scene.findPath("house", true);
+    GameObject& tree = *scene.findPath("tree", true);
+    // A line from a camera at x to the car's side of the street.
+    const auto lineFrom = [&](float x) {
+        scene.sightLines().set({camera, car, {x, 0, 0}, {x, 0, 10}, t.engine.clock().frameCount()});
+    };
+    // Writes a field as scene files, scenarios and messages do.
+    const auto write = [](GameObject& o, const char* field, const Value& value) {
+        MeshRenderer& mesh = *o.getComponent<MeshRenderer>();
+        mesh.type().field(field)->set(mesh, value);
+    };
+    const auto drawnAt = [](float x) { return glm::translate(glm::mat4(1.0f), glm::vec3(x, 0, 10)); };
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Step steps[] = {
+        {"a field written through the binding", [&] { write(house, "color", Value(Vec4(1, 0, 0, 1))); }},
+        {"a field naming another primitive", [&] { write(tree, "primitive", Value(std::string("cone"))); }},
+        {"an object's layer", [&] { tree.setLayer(4); }},
+        {"a parent moved, its child with it", [&] { car->transform().setPosition({2, 0, 10}); }},
+        {"a drawn pose for the car", [&] { scene.drawnPoses().set(car->transform(), drawnAt(3)); }},
+        {"the drawn pose gone", [&] { scene.drawnPoses().clear(); }},
+        {"a sight line through the house", [&] { lineFrom(0); }},
+        {"the line swung onto the tree", [&] { lineFrom(8); }},
+        {"the line a frame old", [&] { t.frames(1); }},
+        {"a mesh hidden", [&] { tree.setActive(false); }},
+        {"a mesh shown again", [&] { tree.setActive(true); }},
+        {"a renderer switched off", [&] { car->getComponent<MeshRenderer>()->setEnabled(false); }},
+        {"a mesh made during play", [&] { scene.createObject("lamp").addComponent<MeshRenderer>(); }},
+    };
+    render::FrameBuilder kept;
+    for (const Step& step : steps) {
+        const render::FrameScene before = kept.build(scene);
+        step.change();
+        const render::FrameScene& now = kept.build(scene);
+        EXPECT_NE(support::firstDifference(before, render::FrameBuilder().build(scene)), "")
+            << step.what << ": the change shows nothing, so it tests nothing";
+        EXPECT_EQ(support::firstDifference(now, render::FrameBuilder().build(scene)), "") << step.what;
+    }
 }
 
 } // namespace
