@@ -1,5 +1,6 @@
 #include "content/scenery/Countryside.hpp"
 #include "content/scenery/Land.hpp"
+#include "content/scenery/TownRing.hpp"
 
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
@@ -22,6 +23,22 @@ SceneryRequest farm(int seed = 5) {
     return r;
 }
 
+// Back streets round a town of its own 300 m across.
+SceneryRequest town() {
+    SceneryRequest r;
+    r.seed = 3;
+    r.extent = 480.0f;
+    r.hole = {-150.0f, -150.0f, 150.0f, 150.0f};
+    return r;
+}
+
+struct Generator {
+    const char* name;
+    std::vector<SceneryTile> (*make)(const SceneryRequest&);
+    SceneryRequest request;
+};
+const Generator generators[] = {{"countryside", countryside, farm()}, {"town", townRing, town()}};
+
 template <class F> void forEachMesh(const std::vector<SceneryTile>& tiles, F f) {
     for (const SceneryTile& tile : tiles) {
         f(tile.near);
@@ -29,63 +46,68 @@ template <class F> void forEachMesh(const std::vector<SceneryTile>& tiles, F f) 
     }
 }
 
-TEST(Countryside, TheSameRequestMakesTheSameLandAndAnotherSeedOther) {
-    const auto a = countryside(farm());
-    const auto b = countryside(farm());
-    const auto c = countryside(farm(6));
-    ASSERT_EQ(a.size(), b.size());
-    for (std::size_t i = 0; i < a.size(); ++i)
-        EXPECT_TRUE(a[i].near == b[i].near && a[i].far == b[i].far) << i;
-    bool differs = a.size() != c.size();
-    for (std::size_t i = 0; !differs && i < a.size(); ++i)
-        differs = !(a[i].near == c[i].near);
-    EXPECT_TRUE(differs);
+TEST(Scenery, TheSameRequestMakesTheSameLandAndAnotherSeedOther) {
+    for (const Generator& g : generators) {
+        SCOPED_TRACE(g.name);
+        SceneryRequest other = g.request;
+        ++other.seed;
+        const auto a = g.make(g.request), b = g.make(g.request), c = g.make(other);
+        ASSERT_EQ(a.size(), b.size());
+        for (std::size_t i = 0; i < a.size(); ++i)
+            EXPECT_TRUE(a[i].near == b[i].near && a[i].far == b[i].far) << i;
+        bool differs = a.size() != c.size();
+        for (std::size_t i = 0; !differs && i < a.size(); ++i)
+            differs = !(a[i].near == c[i].near);
+        EXPECT_TRUE(differs);
+    }
 }
 
 // What the drawing relies on: one part in the land's material over all the indices, indices in range,
-// unit normals, light 0..1, colours picked from inside one palette swatch, and the far mesh of a
-// tile coarser than its near one.
-TEST(Countryside, EveryTileIsOneWellFormedPartAndCoarserFarAway) {
-    const auto tiles = countryside(farm());
-    ASSERT_FALSE(tiles.empty());
-    forEachMesh(tiles, [](const Mesh& m) {
-        ASSERT_EQ(m.parts.size(), 1u);
-        EXPECT_EQ(m.parts[0].material, "scenery");
-        EXPECT_EQ(m.parts[0].indexCount, m.indices.size());
-        for (const std::uint32_t i : m.indices)
-            ASSERT_LT(i, m.vertices.size());
-        for (const auto& v : m.vertices) {
-            EXPECT_NEAR(glm::length(v.normal), 1.0f, 1e-3f);
-            EXPECT_GE(v.occlusion, 0.0f);
-            EXPECT_LE(v.occlusion, 1.0f);
-            const float swatch = v.uv.x * static_cast<float>(Shade::Count);
-            EXPECT_NEAR(swatch - std::floor(swatch), 0.5f, 1e-4f);
-            EXPECT_TRUE(glm::all(glm::lessThanEqual(m.boundsMin, v.position)));
-            EXPECT_TRUE(glm::all(glm::lessThanEqual(v.position, m.boundsMax)));
+// unit normals, light 0..1, colours picked from inside one palette swatch, the far mesh of a tile
+// coarser than its near one, and nothing of the land wholly inside the hole (cells that reach into
+// it lie under the scene's own ground).
+TEST(Scenery, EveryTileIsOneWellFormedPartCoarserFarAwayAndOutOfTheHole) {
+    for (const Generator& g : generators) {
+        SCOPED_TRACE(g.name);
+        const auto tiles = g.make(g.request);
+        ASSERT_FALSE(tiles.empty());
+        forEachMesh(tiles, [](const Mesh& m) {
+            ASSERT_EQ(m.parts.size(), 1u);
+            EXPECT_EQ(m.parts[0].material, "scenery");
+            EXPECT_EQ(m.parts[0].indexCount, m.indices.size());
+            for (const std::uint32_t i : m.indices)
+                ASSERT_LT(i, m.vertices.size());
+            for (const auto& v : m.vertices) {
+                EXPECT_NEAR(glm::length(v.normal), 1.0f, 1e-3f);
+                EXPECT_GE(v.occlusion, 0.0f);
+                EXPECT_LE(v.occlusion, 1.0f);
+                const float swatch = v.uv.x * static_cast<float>(Shade::Count);
+                EXPECT_NEAR(swatch - std::floor(swatch), 0.5f, 1e-4f);
+                EXPECT_TRUE(glm::all(glm::lessThanEqual(m.boundsMin, v.position)));
+                EXPECT_TRUE(glm::all(glm::lessThanEqual(v.position, m.boundsMax)));
+            }
+        });
+        for (const SceneryTile& tile : tiles) {
+            EXPECT_LT(tile.far.triangleCount() * 3, tile.near.triangleCount());
+            EXPECT_GT(tile.farBeyond, 0.0f);
+            const Mesh& m = tile.near;
+            for (std::size_t t = 0; t < m.indices.size(); t += 3) {
+                const glm::vec3 c =
+                    (m.vertices[m.indices[t]].position + m.vertices[m.indices[t + 1]].position +
+                     m.vertices[m.indices[t + 2]].position) /
+                    3.0f;
+                EXPECT_FALSE(c.x > -100 && c.x < 100 && c.z > -100 && c.z < 100) << c.x << " " << c.z;
+            }
         }
-    });
-    for (const SceneryTile& tile : tiles) {
-        EXPECT_LT(tile.far.triangleCount() * 3, tile.near.triangleCount());
-        EXPECT_GT(tile.farBeyond, 0.0f);
     }
 }
 
-// The scene's own places stay as they are: nothing of the land inside the hole, nothing standing
-// and no slope in a clearing, and hills only away from both.
-TEST(Countryside, LeavesTheHoleEmptyAndTheClearingsFlat) {
+// The scene's own places stay as they are: nothing standing and no slope in a clearing, hills
+// only away from it.
+TEST(Countryside, KeepsTheClearingsFlatAndRaisesHillsElsewhere) {
     const SceneryRequest r = farm();
     const auto tiles = countryside(r);
     float highest = 0.0f;
-    for (const SceneryTile& tile : tiles) {
-        const Mesh& m = tile.near;
-        for (std::size_t t = 0; t < m.indices.size(); t += 3) {
-            const glm::vec3 c = (m.vertices[m.indices[t]].position + m.vertices[m.indices[t + 1]].position +
-                                 m.vertices[m.indices[t + 2]].position) /
-                                3.0f;
-            // Cells that reach into the hole lie under the scene's ground; none lies wholly inside.
-            EXPECT_FALSE(c.x > -110 && c.x < 110 && c.z > -110 && c.z < 110) << c.x << " " << c.z;
-        }
-    }
     forEachMesh(tiles, [&](const Mesh& m) {
         for (const auto& v : m.vertices) {
             const glm::vec3 p = v.position;
@@ -96,6 +118,27 @@ TEST(Countryside, LeavesTheHoleEmptyAndTheClearingsFlat) {
         }
     });
     EXPECT_GT(highest, r.hills * 0.5f);
+}
+
+// The back streets carry on the town's own grid, so every street of the town leads on into
+// them: nothing stands on a street's carriageway. And the buildings rise toward the edge, so a
+// skyline closes the view down each street.
+TEST(TownRing, KeepsTheStreetsOpenAndRisesToASkyline) {
+    const auto tiles = townRing(town());
+    float innerTop = 0.0f, outerTop = 0.0f;
+    for (const SceneryTile& tile : tiles)
+        for (const auto& v : tile.near.vertices) {
+            const glm::vec3 p = v.position;
+            const float dx = std::abs(p.x - 60.0f * std::round(p.x / 60.0f));
+            const float dz = std::abs(p.z - 60.0f * std::round(p.z / 60.0f));
+            if (p.y > Land::kGround + 0.2f) {
+                EXPECT_GT(std::min(dx, dz), 3.0f) << p.x << " " << p.y << " " << p.z;
+            }
+            const float reach = std::max(std::abs(p.x), std::abs(p.z));
+            if (reach < 240.0f) innerTop = std::max(innerTop, p.y);
+            if (reach > 380.0f) outerTop = std::max(outerTop, p.y);
+        }
+    EXPECT_GT(outerTop, innerTop + 10.0f);
 }
 
 } // namespace

@@ -1,3 +1,5 @@
+#include "content/models/PropMeshes.hpp"
+
 #include "content/Families.hpp"
 #include "engine/assets/modelling/Model.hpp"
 #include "engine/assets/modelling/Shapes.hpp"
@@ -35,6 +37,10 @@ Piece trunk(float height, float radius) {
     return lathe({{1.3f * radius, 0}, {radius, 0.3f}, {0.8f * radius, height}}, "bark",
                  {.segments = 8, .crease = 60, .caps = true});
 }
+
+} // namespace
+
+namespace models {
 
 // A broadleaf tree about 5 m tall, standing on its origin.
 Mesh broadleaf() {
@@ -116,6 +122,10 @@ Mesh bench() {
     return m.build({.radius = 0.25f, .ground = 0.0f, .strength = 0.7f});
 }
 
+} // namespace models
+
+namespace {
+
 // A pizza box 1 m square and 0.18 m deep (scenes scale it), its lid in the shop's colour.
 Mesh pizzaBox() {
     Model m;
@@ -127,12 +137,12 @@ Mesh pizzaBox() {
 } // namespace
 
 void addPropMeshes(Makers<Mesh>& out) {
-    out.emplace_back("tree/broadleaf", broadleaf);
-    out.emplace_back("tree/conifer", conifer);
-    out.emplace_back("prop/bush", bush);
-    out.emplace_back("prop/hedge", hedge);
-    out.emplace_back("prop/street_lamp", streetLamp);
-    out.emplace_back("prop/bench", bench);
+    out.emplace_back("tree/broadleaf", models::broadleaf);
+    out.emplace_back("tree/conifer", models::conifer);
+    out.emplace_back("prop/bush", models::bush);
+    out.emplace_back("prop/hedge", models::hedge);
+    out.emplace_back("prop/street_lamp", models::streetLamp);
+    out.emplace_back("prop/bench", models::bench);
     out.emplace_back("prop/pizza_box", pizzaBox);
 }
 

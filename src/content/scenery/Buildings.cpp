@@ -64,17 +64,13 @@ void block(MeshWriter& out, glm::vec3 base, float yaw, glm::vec3 size, Shade wal
     out.face(f.at(-hw, size.y, -hd), f.at(hw, size.y, -hd), f.at(hw, size.y, hd), f.at(-hw, size.y, hd),
              {0, 1, 0}, Shade::RoofFlat);
     if (!windows) return;
-    // A band of glass along each storey, a hand's breadth proud of the wall.
+    // A band of glass along each storey of the front and the back, a hand's breadth proud of the wall.
     const float inset = 0.8f, proud = 0.08f;
     for (float y = 1.0f; y + 1.6f < size.y; y += kFloor)
-        for (const float s : {-1.0f, 1.0f}) {
+        for (const float s : {-1.0f, 1.0f})
             out.face(f.at(-hw + inset, y, s * (hd + proud)), f.at(hw - inset, y, s * (hd + proud)),
                      f.at(hw - inset, y + 1.5f, s * (hd + proud)),
                      f.at(-hw + inset, y + 1.5f, s * (hd + proud)), f.z * s, Shade::Window);
-            out.face(f.at(s * (hw + proud), y, -hd + inset), f.at(s * (hw + proud), y, hd - inset),
-                     f.at(s * (hw + proud), y + 1.5f, hd - inset),
-                     f.at(s * (hw + proud), y + 1.5f, -hd + inset), f.x * s, Shade::Window);
-        }
 }
 
 void treeCrown(MeshWriter& out, glm::vec3 base, float height, float radius, Shade leaves) {

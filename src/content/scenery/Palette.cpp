@@ -32,6 +32,7 @@ constexpr std::array<std::array<std::uint8_t, 3>, kCount> kColours{{
     {86, 90, 100},   // RoofSlate
     {120, 122, 126}, // RoofFlat
     {70, 90, 112},   // Window
+    {168, 166, 160}, // Pavement
 }};
 
 } // namespace

@@ -30,6 +30,7 @@ enum class Shade {
     RoofSlate,
     RoofFlat,
     Window,
+    Pavement,
     Count
 };
 

@@ -1,6 +1,8 @@
 #include "content/Families.hpp"
 #include "content/scenery/Countryside.hpp"
 #include "content/scenery/Palette.hpp"
+#include "content/scenery/Streets.hpp"
+#include "content/scenery/TownRing.hpp"
 
 namespace content {
 
@@ -10,6 +12,8 @@ void addSceneryImages(Makers<Image>& out) {
 
 void addSceneryGenerators(Catalog& catalog) {
     catalog.addScenery("countryside", scenery::countryside);
+    catalog.addScenery("town", scenery::townRing);
+    catalog.addScenery("streets", scenery::streets);
 }
 
 } // namespace content

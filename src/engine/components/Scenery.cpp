@@ -13,6 +13,7 @@ void Scenery::describe(Schema<Scenery>& s) {
         .field("hills", &Scenery::hills)
         .field("hole", &Scenery::hole)
         .field("clearings", &Scenery::clearings)
+        .field("roads", &Scenery::roads)
         .field("hazeStart", &Scenery::hazeStart)
         .field("hazeEnd", &Scenery::hazeEnd);
 }
@@ -23,13 +24,14 @@ const std::vector<assets::SceneryTile>& Scenery::tiles() const {
 }
 
 void Scenery::awake() {
-    if (clearings.size() % 4 != 0) {
-        engine().log().write("Scenery on " + gameObject().path() +
-                             ": clearings take four numbers each, got " + std::to_string(clearings.size()) +
-                             "; none is drawn");
-        return;
-    }
-    assets::SceneryRequest request{seed, extent, hills, {hole.x, hole.y, hole.z, hole.w}, clearings};
+    for (const auto& [name, list] : {std::pair{"clearings", &clearings}, std::pair{"roads", &roads}})
+        if (list->size() % 4 != 0) {
+            engine().log().write("Scenery on " + gameObject().path() + ": " + name +
+                                 " take four numbers each, got " + std::to_string(list->size()) +
+                                 "; none is drawn");
+            return;
+        }
+    assets::SceneryRequest request{seed, extent, hills, {hole.x, hole.y, hole.z, hole.w}, clearings, roads};
     tiles_ = engine().assets().scenery(generator.name, request);
     if (!tiles_)
         engine().log().write("Scenery on " + gameObject().path() + ": no generator named \"" +

@@ -13,12 +13,13 @@ namespace engine {
 class Scenery : public Component {
     HC_COMPONENT(Scenery)
   public:
-    SceneryName generator;        // a scenery generator of the asset catalog ("countryside", "town")
-    int seed = 1;                 // picks the layout; the same seed gives the same land
-    float extent = 1000.0f;       // half the side of the square filled, metres
-    float hills = 0.0f;           // height of the highest hills, metres
-    Vec4 hole{0.0f};              // x0, z0, x1, z1 in metres: left empty for the scene's own ground
+    SceneryName generator;  // a scenery generator of the asset catalog ("countryside", "town", "streets")
+    int seed = 1;           // picks the layout; the same seed gives the same land
+    float extent = 1000.0f; // half the side of the square filled, metres
+    float hills = 0.0f;     // height of the highest hills, metres
+    Vec4 hole{0.0f};        // x0, z0, x1, z1 in metres: left empty for the scene's own ground
     std::vector<float> clearings; // x0, z0, x1, z1 per rectangle, metres: kept flat and empty
+    std::vector<float> roads;     // x0, z0, x1, z1 per rectangle, metres: the scene's carriageways, to line
     float hazeStart = 0.0f;       // metres to where the haze begins at ground level; 0 keeps the usual
     float hazeEnd = 0.0f;         // metres to where the haze is full at ground level; 0 keeps the usual
 
