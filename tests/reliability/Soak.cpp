@@ -111,6 +111,10 @@ int main(int argc, char** argv) {
     // more) first met late in the run is not growth, so every sound is made before the run.
     for (const std::string& name : engine.assets().soundNames())
         engine.assets().sound(name);
+    // Likewise the land round a level is made on the level's first load and kept for the run, so
+    // every scene is loaded once before the run.
+    for (const auto& [index, file] : runtime.sceneFiles().sceneFiles())
+        if (!engine.loadSceneNow(index)) fail(scene, "the load of scene " + std::to_string(index) + " failed");
 
     const auto load = [&](const char* why) {
         const engine::Status loaded = engine.loadSceneNow(scene);
