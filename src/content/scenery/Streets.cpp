@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <optional>
 #include <utility>
 
 namespace content::scenery {
@@ -89,17 +88,21 @@ class Layout {
         const auto at = [&](float t) { return alongZ ? vec2(edge, t) : vec2(t, edge); };
         std::vector<Side> out;
         constexpr float step = 0.5f;
-        std::optional<float> start; // where the stretch being walked began
+        float start = begin;  // where the stretch being walked began
+        bool walking = false; // whether a stretch is being walked
         for (float t = begin; t <= end; t += step) {
             const vec2 p = at(t) + (alongZ ? vec2(s * 0.3f, 0) : vec2(0, s * 0.3f));
             const bool crossed = std::any_of(roads_.begin(), roads_.end(),
                                              [&](const Rect& o) { return &o != &road && o.contains(p); });
-            if (!crossed && !start) start = t;
-            if ((crossed || t + step > end) && start) {
+            if (!crossed && !walking) {
+                start = t;
+                walking = true;
+            }
+            if ((crossed || t + step > end) && walking) {
                 const float last = crossed ? t - step : t;
-                if (last - *start > 2.0f)
-                    out.push_back({at(*start), at(last), alongZ ? vec2(s, 0) : vec2(0, s)});
-                start.reset();
+                if (last - start > 2.0f)
+                    out.push_back({at(start), at(last), alongZ ? vec2(s, 0) : vec2(0, s)});
+                walking = false;
             }
         }
         return out;
