@@ -2,8 +2,11 @@
 
 #include "engine/components/Camera.hpp"
 #include "engine/components/ImageWidget.hpp"
+#include "engine/components/UiButton.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/physics/Colliders.hpp"
+
+#include <limits>
 
 namespace desktop {
 
@@ -21,11 +24,15 @@ void ButtonShortcuts::describe(engine::Schema<ButtonShortcuts>& s) {
         .field("horn", &ButtonShortcuts::horn)
         .field("cameraSwitch", &ButtonShortcuts::cameraSwitch)
         .field("getOut", &ButtonShortcuts::getOut)
-        .field("dig", &ButtonShortcuts::dig);
+        .field("dig", &ButtonShortcuts::dig)
+        .field("focus", &ButtonShortcuts::focus);
 }
 
 std::optional<engine::Vec2> pressPointOf(engine::GameObject* object, const engine::Camera* camera) {
     if (!object || !object->activeInHierarchy()) return std::nullopt;
+    // A button switched off (a locked level) cannot be pressed.
+    if (const auto* button = object->getComponent<engine::UiButton>(); button && !button->enabled())
+        return std::nullopt;
     if (const auto* widget = object->getComponent<engine::ImageWidget>()) {
         if (!widget->enabled() || !widget->on) return std::nullopt;
         const engine::Rect r = widget->screenRect();
@@ -40,6 +47,23 @@ std::optional<engine::Vec2> pressPointOf(engine::GameObject* object, const engin
                           p.y < static_cast<float>(e.screenHeight());
     if (!onScreen) return std::nullopt;
     return engine::Vec2(p.x, p.y);
+}
+
+std::optional<engine::Rect> pressRectOf(engine::GameObject* object, const engine::Camera* camera) {
+    if (!pressPointOf(object, camera)) return std::nullopt;
+    if (const auto* widget = object->getComponent<engine::ImageWidget>()) return widget->screenRect();
+    const auto* collider = object->getComponent<engine::Collider>();
+    if (!collider) return std::nullopt;
+    const engine::Bounds b = collider->bounds();
+    engine::Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (int corner = 0; corner < 8; ++corner) {
+        const engine::Vec3 world((corner & 1) ? b.max.x : b.min.x, (corner & 2) ? b.max.y : b.min.y,
+                                 (corner & 4) ? b.max.z : b.min.z);
+        const engine::Vec3 p = camera->worldToScreenPoint(world);
+        low = glm::min(low, engine::Vec2(p.x, p.y));
+        high = glm::max(high, engine::Vec2(p.x, p.y));
+    }
+    return engine::Rect{low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
 std::optional<engine::Vec2> ButtonShortcuts::pressPoint(engine::GameObject* button) const {

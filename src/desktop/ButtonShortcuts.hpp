@@ -13,11 +13,12 @@ namespace desktop {
 // Names the on-screen buttons and pads that the keys and a gamepad press, as a pointer
 // would (what presses what is the key table, KeyBindings): the pause button; the main
 // buttons, of which the first that can be pressed now is pressed (a dialog's resume,
-// next or retry, the mission's start); the back buttons, likewise; and the vehicles'
-// pads, held or tapped. It only holds the scene's choice; ControlBridge does the
-// pressing before each frame runs. Of several that name a pause, main or back button
-// the last live one in scene order wins, since it is drawn on top; the pads of every
-// live one can be pressed.
+// next or retry, the mission's start); the back buttons, likewise; the vehicles' pads,
+// held or tapped; and the items of a menu or dialog that the keys' focus moves between
+// (MenuFocus). It only holds the scene's choice; ControlBridge does the pressing before
+// each frame runs. Of several that name a pause, main, back or focus button the last
+// live one in scene order wins, since it is drawn on top; the pads of every live one
+// can be pressed.
 class ButtonShortcuts : public engine::Component {
     HC_COMPONENT(ButtonShortcuts)
   public:
@@ -35,6 +36,7 @@ class ButtonShortcuts : public engine::Component {
     std::vector<engine::GameObject*> cameraSwitch; // interior-camera buttons
     std::vector<engine::GameObject*> getOut;       // get-out buttons
     std::vector<engine::GameObject*> dig;          // the excavator's DIG lever
+    std::vector<engine::GameObject*> focus; // buttons and items the keys' focus moves between, in Tab order
 
     // Where a pointer presses `button` now (screen pixels, origin bottom left), or
     // nothing while it cannot be pressed: hidden, its image switched off, or off screen.
@@ -42,12 +44,18 @@ class ButtonShortcuts : public engine::Component {
     // The first of `buttons` that can be pressed now.
     std::optional<engine::Vec2> firstPressPoint(const std::vector<engine::GameObject*>& buttons) const;
     // Names a button of its screen: the shortcuts of the screen on top are pressed.
-    bool namesButtons() const { return pauseButton || !mainButtons.empty() || !backButtons.empty(); }
+    bool namesButtons() const {
+        return pauseButton || !mainButtons.empty() || !backButtons.empty() || !focus.empty();
+    }
 };
 
 // Where `object` is pressed through `camera`: the middle of its image widget when it
 // has one (switched on), else the centre of its colliders (or its position) seen
-// through the camera; nothing when it is hidden, behind the camera or off screen.
+// through the camera; nothing when it is hidden, a button switched off, behind the
+// camera or off screen.
 std::optional<engine::Vec2> pressPointOf(engine::GameObject* object, const engine::Camera* camera);
+// What of the screen `object` covers (pixels, origin bottom left): its image widget, or
+// its colliders' bounds seen through the camera; nothing when it cannot be pressed.
+std::optional<engine::Rect> pressRectOf(engine::GameObject* object, const engine::Camera* camera);
 
 } // namespace desktop

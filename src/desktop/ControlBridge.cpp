@@ -138,12 +138,16 @@ void ControlBridge::pressButtons(engine::Engine& engine, engine::Scene& scene,
         fingers_.tap(finger, *point);
         return true;
     };
-    if (ButtonShortcuts* top = topShortcuts(live)) {
+    ButtonShortcuts* top = topShortcuts(live);
+    focus_.update(top, focusMove(engine, frame));
+    if (top) {
         // Escape is the back key and pause both: where a back button shows, it goes back.
         const bool wentBack = pressed(engine, Action::Back, frame) &&
                               tap(Action::Back, "back", top->firstPressPoint(top->backButtons));
-        if (pressed(engine, Action::Press, frame))
-            tap(Action::Press, "main", top->firstPressPoint(top->mainButtons));
+        if (pressed(engine, Action::Press, frame)) {
+            const std::optional<engine::Vec2> focused = focus_.pressPoint();
+            tap(Action::Press, "main", focused ? focused : top->firstPressPoint(top->mainButtons));
+        }
         if (!wentBack && pressed(engine, Action::Pause, frame))
             tap(Action::Pause, "pause", top->pressPoint(top->pauseButton));
     }
@@ -152,6 +156,31 @@ void ControlBridge::pressButtons(engine::Engine& engine, engine::Scene& scene,
         for (const auto& [pad, camera] : padsFor(live, kind.pads))
             tap(kind.action, pad->path(), pressPointOf(pad, camera));
     }
+}
+
+MenuFocus::Move ControlBridge::focusMove(engine::Engine& engine, const engine::InputFrame& frame) {
+    using Move = MenuFocus::Move;
+    struct Way {
+        Action action;
+        Move move;
+    };
+    static constexpr Way kWays[] = {
+        {Action::FocusPrevious, Move::Previous},
+        {Action::FocusNext, Move::Next},
+        {Action::FocusUp, Move::Up},
+        {Action::FocusDown, Move::Down},
+        {Action::FocusLeft, Move::Left},
+        {Action::FocusRight, Move::Right},
+    };
+    // The gamepad (its pad or its stick) moves the focus once each time it is pushed a new way.
+    Move held = Move::None;
+    for (const Way& w : kWays)
+        if (bindings_.padHeld(w.action, frame, engine.platform())) held = w.move;
+    const bool padMoved = held != Move::None && held != stickMove_;
+    stickMove_ = held;
+    for (const Way& w : kWays)
+        if (bindings_.keyPressed(w.action, frame, engine.platform())) return w.move;
+    return padMoved ? held : Move::None;
 }
 
 void ControlBridge::holdPads(engine::Engine& engine, engine::Scene& scene, const engine::InputFrame& frame) {

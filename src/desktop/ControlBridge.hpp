@@ -2,6 +2,7 @@
 
 #include "desktop/FlightFingers.hpp"
 #include "desktop/KeyBindings.hpp"
+#include "desktop/MenuFocus.hpp"
 #include "desktop/PadFingers.hpp"
 #include "engine/input/KeyAxes.hpp"
 
@@ -26,7 +27,9 @@ class ButtonShortcuts;
 //   - the "Horizontal" axis (the steering wheel) glides toward the steering keys, and
 //     the gamepad's stick adds to it; "Vertical" follows the gas and brake keys;
 //   - pause, a dialog's main button and the back buttons are tapped; on a phone Escape
-//     and B are its back key instead and reach the game as the escape key.
+//     and B are its back key instead and reach the game as the escape key;
+//   - on a menu or a dialog the arrows, Tab and the gamepad's pad or stick move a focus
+//     between its buttons (MenuFocus), and Enter or A presses the focused one.
 //
 // One source works the controls at a time, and a switch is never silent: a finger or the
 // mouse button on the screen takes over while it is down; with none down, the keyboard
@@ -53,6 +56,8 @@ class ControlBridge {
     bool keysInUse() const { return source_ != Source::Pointer; }
     const KeyBindings& bindings() const { return bindings_; }
     KeyBindings& bindings() { return bindings_; }
+    // The focused button of the menu or dialog on top, if any (see MenuFocus).
+    const MenuFocus& focus() const { return focus_; }
 
     static constexpr const char* kJoystickName = "Move_Turn_Joystick";
 
@@ -63,6 +68,7 @@ class ControlBridge {
     void holdPads(engine::Engine& engine, engine::Scene& scene, const engine::InputFrame& frame);
     void walkJoystick(engine::Scene& scene, engine::Vec2 stick);
     void holdBackPress(engine::InputFrame& frame);
+    MenuFocus::Move focusMove(engine::Engine& engine, const engine::InputFrame& frame);
     // The action's keys or gamepad input as they stand now, for the source in use.
     bool held(engine::Engine& engine, Action action, const engine::InputFrame& frame) const;
     bool pressed(engine::Engine& engine, Action action, const engine::InputFrame& frame) const;
@@ -76,6 +82,8 @@ class ControlBridge {
     engine::KeyAxes walkStick_; // the walking stick's "x" and "y" under the keys
     PadFingers fingers_;
     FlightFingers flight_;
+    MenuFocus focus_;
+    MenuFocus::Move stickMove_ = MenuFocus::Move::None; // the way the gamepad's stick moved the focus last
     bool holdingJoystick_ = false;
     bool pressWaiting_ = false;   // a mouse press held back for the fingers to lift first
     bool releaseWaiting_ = false; // and the release that came with it

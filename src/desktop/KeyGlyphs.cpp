@@ -32,11 +32,15 @@ constexpr PadGlyph kPadGlyphs[] = {
     {&ButtonShortcuts::dig, Action::Dig},
 };
 
-constexpr float kCharWidth = 7.0f;    // GUI pixels a character of the GUI's font takes, at scale 1
+constexpr float kCharWidth = 9.0f;    // GUI pixels a character of the GUI's font takes, at scale 1
 constexpr float kCapHeight = 19.0f;   // GUI pixels, at scale 1
 constexpr float kCapPadding = 5.0f;   // GUI pixels either side of the caption, at scale 1
 constexpr float kBelowCentre = 16.0f; // GUI pixels from a control's middle down to its cap, at scale 1
 constexpr int kOnTop = -10;           // GUI depth: over the pads and the wheel
+constexpr float kRingGrow = 5.0f;     // GUI pixels from the focused item out to its ring, at scale 1
+constexpr float kRingWidth = 3.0f;    // GUI pixels of each line of the ring, at scale 1
+const glm::vec4 kRingColour{1.0f, 0.95f, 0.55f, 1.0f};
+const glm::vec4 kRingShadow{0.08f, 0.1f, 0.16f, 0.9f};
 
 class Painter {
   public:
@@ -113,6 +117,21 @@ void KeyGlyphs::onGUI() {
                   skip);
     }
     if (!bridge.keysInUse()) return;
+    const std::optional<engine::Rect> focused = bridge.focus().rect();
+    if (focused) {
+        // A light ring inside a dark one reads on any button and any background.
+        engine::gui::ImmediateGui& g = e.gui();
+        g.setDepth(kOnTop);
+        const engine::Rect r = *focused;
+        const float top = static_cast<float>(e.screenHeight()) - r.y - r.height;
+        for (const auto& [grow, colour] :
+             {std::pair{kRingGrow + kRingWidth, kRingShadow}, std::pair{kRingGrow, kRingColour}}) {
+            const float out = grow * e.uiScale();
+            g.setColor(colour);
+            g.frame({r.x - out, top - out, r.width + 2.0f * out, r.height + 2.0f * out},
+                    kRingWidth * e.uiScale());
+        }
+    }
 
     const std::vector<ButtonShortcuts*> live = liveComponentsOf<ButtonShortcuts>(scene());
     for (const ButtonShortcuts* s : live)
@@ -124,7 +143,8 @@ void KeyGlyphs::onGUI() {
     if (top != live.rend()) {
         const ButtonShortcuts& s = **top;
         if (auto at = s.pressPoint(s.pauseButton)) paint.capUnder(*at, paint.caption(Action::Pause));
-        if (auto at = s.firstPressPoint(s.mainButtons)) paint.capUnder(*at, paint.caption(Action::Press));
+        if (!focused)
+            if (auto at = s.firstPressPoint(s.mainButtons)) paint.capUnder(*at, paint.caption(Action::Press));
     }
 
     for (const engine::VirtualJoystick* stick : liveComponentsOf<engine::VirtualJoystick>(scene()))

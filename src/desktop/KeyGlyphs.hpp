@@ -18,8 +18,9 @@ class ControlsAccess : public engine::SceneSystem {
 // While the keyboard or a gamepad has the controls, each on-screen control that a key
 // works carries a small key cap with that key (or the gamepad's button), from the key
 // table: the driving pads and buttons the scene's ButtonShortcuts name, the walking
-// joystick, the plane's lever and stick, pause and the dialogs' main buttons. And while
-// a level's mission dialog is up on a desktop, a line at the foot of the screen says
+// joystick, the plane's lever and stick, pause and the dialogs' main buttons; on a menu or
+// dialog a ring marks the focused button instead (MenuFocus), which Enter presses. And
+// while a level's mission dialog is up on a desktop, a line at the foot of the screen says
 // which key skips it ("Enter: skip").
 class KeyGlyphs : public engine::Component {
     HC_COMPONENT(KeyGlyphs)

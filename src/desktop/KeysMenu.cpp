@@ -1,5 +1,6 @@
 #include "desktop/KeysMenu.hpp"
 
+#include "desktop/ButtonShortcuts.hpp"
 #include "desktop/KeyBindings.hpp"
 #include "desktop/SettingsService.hpp"
 #include "engine/components/ImageWidget.hpp"
@@ -86,6 +87,7 @@ void KeysMenu::makeRows() {
     const KeyBindings* k = keys();
     if (!row || !row->parentObject() || !k) return;
     const int perColumn = std::max(1, rowsPerColumn);
+    std::vector<engine::GameObject*> keyButtons;
     for (std::size_t i = 0; i < k->all().size(); ++i) {
         engine::GameObject& copy = scene().instantiate(*row, row->transform().localPosition(), {});
         copy.transform().setParent(&row->parentObject()->transform(), false);
@@ -93,13 +95,18 @@ void KeysMenu::makeRows() {
         const int index = static_cast<int>(i);
         moveRow(copy, {static_cast<float>(index / perColumn) * columnWidth,
                        -static_cast<float>(index % perColumn) * rowHeight});
-        if (const engine::Transform* key = copy.transform().find("key"))
+        if (const engine::Transform* key = copy.transform().find("key")) {
+            keyButtons.push_back(&key->gameObject());
             if (auto* button = key->gameObject().getComponent<engine::UiButton>())
                 for (engine::Binding& b : button->onClick)
                     b.args = {engine::Value(static_cast<double>(index))};
+        }
         copy.setActive(true);
         rows_.push_back(&copy);
     }
+    // The keys' focus reaches each row's key before the screen's own buttons.
+    if (auto* shortcuts = screen ? screen->getComponent<ButtonShortcuts>() : nullptr)
+        shortcuts->focus.insert(shortcuts->focus.begin(), keyButtons.begin(), keyButtons.end());
 }
 
 void KeysMenu::refresh() {

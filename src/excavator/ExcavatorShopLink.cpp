@@ -5,11 +5,15 @@
 namespace game {
 
 void ExcavatorShopLink::describe(engine::Schema<ExcavatorShopLink>& s) {
-    s.classOperation("Open", &ExcavatorShopLink::Open);
+    s.classOperation("Open", &ExcavatorShopLink::Open).classOperation("Close", &ExcavatorShopLink::Close);
 }
 
 void ExcavatorShopLink::Open(engine::Engine& engine) {
     engine.requestSceneLoad(kShopScene);
+}
+
+void ExcavatorShopLink::Close(engine::Engine& engine) {
+    engine.requestSceneLoad(kMenuScene);
 }
 
 } // namespace game

@@ -2,12 +2,16 @@
 // play through the keyboard and through a gamepad ends in the same state.
 
 #include "DeskPlay.hpp"
+#include "engine/components/ImageWidget.hpp"
+#include "engine/gui/ImmediateGui.hpp"
 #include "engine/physics/RigidBody.hpp"
 #include "engine/toolkits/PadVehicle.hpp"
 #include "engine/toolkits/VehiclePad.hpp"
 #include "engine/toolkits/VirtualJoystick.hpp"
 #include "shell/TimeController.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace desktop::test {
@@ -207,6 +211,86 @@ TEST(ControlSource, TheStickTurnsTheHorizontalAxisBesideTheKeys) {
     play.pad(padAxis(SDL_CONTROLLER_AXIS_LEFTX, 0));
     play.frames(1);
     EXPECT_FLOAT_EQ(play.engine().input().axis("Horizontal"), 0.0f);
+}
+
+// A held turn key turns the courier at most about 90 degrees a second, easing in.
+TEST(KeyWalking, AHeldTurnKeyTurnsTheCourierAtMostAQuarterTurnASecond) {
+    DeskPlay play;
+    play.startLevel(kLevel1);
+    play.frames(10);
+    const engine::Vec3 before = play.find("Boy")->transform().forward();
+    play.keyDown("d");
+    play.seconds(1.0f);
+    const engine::Vec3 after = play.find("Boy")->transform().forward();
+    const float turned = glm::degrees(std::acos(std::clamp(glm::dot(before, after), -1.0f, 1.0f)));
+    EXPECT_GT(turned, 60.0f);
+    EXPECT_LT(turned, 95.0f);
+}
+
+constexpr int kLevelSelection = 2;
+
+// The menus without a mouse: the focus starts on the highest open pizza level, Tab passes
+// the locked ones by to the horse levels (open from the start), the arrows move to the next button that way,
+// Enter presses the focused button, Escape goes back.
+TEST(MenuFocus, TheKeysChooseALevelAndGoBack) {
+    struct Row {
+        const char* name;
+        std::vector<std::string> taps; // keys tapped in the level selection, in order
+        int scene;                     // where they lead
+    };
+    const Row rows[] = {
+        {"enter plays the highest open level", {"return"}, 5},
+        {"the arrow to the left, then enter", {"left", "return"}, 4},
+        {"tab passes the locked levels by", {"tab", "return"}, 13},
+        {"two to the left is level 1", {"left", "left", "return"}, 3},
+        {"down passes the locked row by", {"down", "return"}, 15},
+        {"escape is BACK", {"escape"}, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        DeskPlay play;
+        play.engine().prefs().setInt("LevelOpen", 3);
+        play.load(kLevelSelection);
+        play.frames(2);
+        for (const std::string& key : row.taps)
+            play.tapKey(key);
+        play.frames(2);
+        EXPECT_EQ(play.engine().sceneIndex(), row.scene);
+    }
+}
+
+std::vector<engine::gui::Rect> focusRings(DeskPlay& play) {
+    std::vector<engine::gui::Rect> rings;
+    for (const engine::gui::GuiCommand& c : play.engine().gui().commands())
+        if (c.kind == engine::gui::CommandKind::Frame) rings.push_back(c.rect);
+    return rings;
+}
+
+// The ring is drawn round the focused button (GUI pixels, y down) while the keys are in use.
+TEST(MenuFocus, ARingMarksTheFocusedButtonWhileTheKeysAreInUse) {
+    DeskPlay play;
+    play.engine().prefs().setInt("LevelOpen", 3);
+    play.load(kLevelSelection);
+    play.frames(2);
+    EXPECT_TRUE(focusRings(play).empty()) << "no key pressed yet";
+
+    play.tapKey("left");
+    const std::vector<engine::gui::Rect> rings = focusRings(play);
+    ASSERT_EQ(rings.size(), 1u);
+    const engine::Rect button =
+        play.find("Levels/Pizza/Level 2")->getComponent<engine::ImageWidget>()->screenRect();
+    const float top = static_cast<float>(play.engine().screenHeight()) - button.y - button.height;
+    EXPECT_LT(rings[0].x, button.x);
+    EXPECT_GT(rings[0].x + rings[0].width, button.x + button.width);
+    EXPECT_LT(rings[0].y, top);
+    EXPECT_GT(rings[0].y + rings[0].height, top + button.height);
+    EXPECT_LT(rings[0].width, button.width * 1.5f) << "the ring frames one button";
+
+    play.mouse({10.0f, 10.0f}, true);
+    play.frames(1);
+    play.mouse({10.0f, 10.0f}, false);
+    play.frames(1);
+    EXPECT_TRUE(focusRings(play).empty()) << "the mouse has the controls";
 }
 
 } // namespace

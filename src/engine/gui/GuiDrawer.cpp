@@ -55,6 +55,18 @@ void drawBox(const GuiCommand& command, ImDrawList& list, const ImVec2& pixelsPe
     transformSince(list, first, command.matrix, pixelsPerPoint);
 }
 
+void drawFrame(const GuiCommand& command, ImDrawList& list, const ImVec2& pixelsPerPoint) {
+    // The line is drawn centred on its path: inset by half of it, it stays inside the rectangle.
+    const Rect& r = command.rect;
+    const float half = command.lineWidth * 0.5f;
+    const ImVec2 min = toPoints({r.x + half, r.y + half}, pixelsPerPoint);
+    const ImVec2 max = toPoints({r.x + r.width - half, r.y + r.height - half}, pixelsPerPoint);
+    const int first = list.VtxBuffer.Size;
+    list.AddRect(min, max, packed(command.color), 6.0f / pixelsPerPoint.x, 0,
+                 command.lineWidth / pixelsPerPoint.x);
+    transformSince(list, first, command.matrix, pixelsPerPoint);
+}
+
 } // namespace
 
 void drawGui(const ImmediateGui& gui, render::TextureCache& textures, ImDrawList& list) {
@@ -70,6 +82,9 @@ void drawGui(const ImmediateGui& gui, render::TextureCache& textures, ImDrawList
             break;
         case CommandKind::Box:
             drawBox(*command, list, pixelsPerPoint);
+            break;
+        case CommandKind::Frame:
+            drawFrame(*command, list, pixelsPerPoint);
             break;
         }
     }

@@ -55,6 +55,11 @@ void ImmediateGui::box(const Rect& rect) {
     record(CommandKind::Box, rect, {});
 }
 
+void ImmediateGui::frame(const Rect& rect, float lineWidth) {
+    record(CommandKind::Frame, rect, {});
+    commands_.back().lineWidth = lineWidth;
+}
+
 std::vector<const GuiCommand*> ImmediateGui::drawOrder() const {
     std::vector<const GuiCommand*> order;
     order.reserve(commands_.size());

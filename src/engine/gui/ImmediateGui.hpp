@@ -24,16 +24,18 @@ enum class CommandKind {
     Texture, // an image stretched into the rectangle
     Label,   // text wrapped inside the rectangle
     Box,     // a dark panel
+    Frame,   // an outline along the inside of the rectangle in the GUI colour, for a focus ring
 };
 
 struct GuiCommand {
     CommandKind kind = CommandKind::Texture;
-    Rect rect;              // before the GUI matrix
-    std::string name;       // the texture's name, or a label's text
-    glm::vec4 color{1.0f};  // GUI colour when recorded (RGBA 0..1), tints the texture
-    glm::mat3 matrix{1.0f}; // GUI matrix when recorded (2D affine, GUI pixels)
-    int depth = 0;          // GUI depth when recorded; lower draws on top
+    Rect rect;                   // before the GUI matrix
+    std::string name;            // the texture's name, or a label's text
+    glm::vec4 color{1.0f};       // GUI colour when recorded (RGBA 0..1), tints the texture
+    glm::mat3 matrix{1.0f};      // GUI matrix when recorded (2D affine, GUI pixels)
+    int depth = 0;               // GUI depth when recorded; lower draws on top
     const void* owner = nullptr; // the object whose GUI hook recorded it, for layout checks
+    float lineWidth = 0.0f;      // a frame's line (GUI pixels)
 };
 
 // The rectangle's corners after its matrix: top left, top right, bottom right,
@@ -59,6 +61,7 @@ class ImmediateGui {
     void drawTexture(const Rect& rect, std::string_view texture);
     void label(const Rect& rect, std::string_view text);
     void box(const Rect& rect);
+    void frame(const Rect& rect, float lineWidth);
 
     const std::vector<GuiCommand>& commands() const { return commands_; }
     // Back to front: higher depth first; equal depths in the order recorded.
