@@ -1,6 +1,7 @@
 #include "desktop/DesktopComponents.hpp"
 
 #include "desktop/ButtonShortcuts.hpp"
+#include "desktop/DesktopText.hpp"
 #include "desktop/GoalDistance.hpp"
 #include "desktop/KeyGlyphs.hpp"
 #include "desktop/KeysMenu.hpp"
@@ -15,6 +16,7 @@ namespace desktop {
 void registerDesktopComponents(engine::ComponentRegistry& registry) {
     registry.add<ButtonShortcuts>();
     registry.add<KeyGlyphs>();
+    registry.add<DesktopText>();
     registry.add<SettingsMenu>();
     registry.add<KeysMenu>();
     registry.add<Speedometer>();
