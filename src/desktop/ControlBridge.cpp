@@ -80,6 +80,16 @@ ButtonShortcuts* topShortcuts(const std::vector<ButtonShortcuts*>& shortcuts) {
     return top == shortcuts.rend() ? nullptr : *top;
 }
 
+// The screen the focus is on: the last live shortcuts with an item to focus now, so a level's
+// dialogs take it over the level's own items (the order counter's pizzas) while they show.
+const ButtonShortcuts* focusScreen(const std::vector<ButtonShortcuts*>& shortcuts) {
+    const auto screen = std::find_if(shortcuts.rbegin(), shortcuts.rend(), [](const ButtonShortcuts* s) {
+        return std::any_of(s->focus.begin(), s->focus.end(),
+                           [s](engine::GameObject* item) { return s->pressPoint(item).has_value(); });
+    });
+    return screen == shortcuts.rend() ? nullptr : *screen;
+}
+
 } // namespace
 
 void ControlBridge::releaseAll() {
@@ -139,7 +149,7 @@ void ControlBridge::pressButtons(engine::Engine& engine, engine::Scene& scene,
         return true;
     };
     ButtonShortcuts* top = topShortcuts(live);
-    focus_.update(top, focusMove(engine, frame));
+    focus_.update(focusScreen(live), focusMove(engine, frame));
     if (top) {
         // Escape is the back key and pause both: where a back button shows, it goes back.
         const bool wentBack = pressed(engine, Action::Back, frame) &&
