@@ -3,6 +3,7 @@
 #include "app/DataDir.hpp"
 #include "app/GameRuntime.hpp"
 #include "app/ModelMaterials.hpp"
+#include "app/SceneWants.hpp"
 #include "app/StoreWriteLoop.hpp"
 #include "app/UnlockAll.hpp"
 #include "app/WindowRun.hpp"
@@ -16,6 +17,7 @@
 #include <chrono>
 #include <fstream>
 #include <iostream>
+#include <optional>
 
 namespace app {
 
@@ -29,6 +31,11 @@ std::unique_ptr<GameRuntime> makeRuntime(const RuntimeOptions& options) {
         return nullptr;
     }
 }
+
+// Threads that make the materials' textures while the window opens, and then the first scene's sounds
+// and models while its first frame runs: with the main thread, four cores busy.
+constexpr unsigned kTextureThreads = 3;
+constexpr unsigned kSceneThreads = 2;
 
 // Long enough for a copy that is closing to let go, short enough not to look hung.
 constexpr std::chrono::milliseconds kOtherCopyPatience{3000};
@@ -74,6 +81,9 @@ int play(const char* argv0, const PlayOptions& options) {
     const auto running = claimProgress(*ro.prefsFile);
     if (!running) return 1;
     if (options.unlockAll && !unlockAllLevels(runtime.prefs(), std::cin, std::cout)) return 1;
+    // A few megabytes that nearly every scene draws with: made while the window opens.
+    std::optional<engine::assets::MakeAhead> textures;
+    if (!options.headless) textures.emplace(runtime.engine().assets(), materialTextures(runtime.engine().assets()), kTextureThreads);
     // The window goes first: the game sees its screen size before anything records or loads.
     std::unique_ptr<WindowRun> window;
     try {
@@ -95,6 +105,9 @@ int play(const char* argv0, const PlayOptions& options) {
         std::cerr << "harlow-courier: " << loaded.message() << "\n";
         return 1;
     }
+    // A window shows the scene at once: what its first frames need is made side by side meanwhile.
+    std::optional<engine::assets::MakeAhead> ahead;
+    if (window) ahead.emplace(runtime.engine().assets(), sceneWants(*runtime.engine().scene()), kSceneThreads);
     int status = 0;
     if (window) {
         status = window->play([&](float dt, const engine::InputFrame& input) {
