@@ -6,6 +6,7 @@
 #include "engine/render/GlRenderer.hpp"
 #include "engine/render/Screenshot.hpp"
 #include "engine/render/TextureCache.hpp"
+#include "support/TempDir.hpp"
 
 #include <array>
 #include <filesystem>
@@ -112,10 +113,11 @@ TEST_F(RenderSmoke, TwoCamerasDrawTheirLayersInDepthOrder) {
     EXPECT_EQ(green, greenInside) << "layer 1 showed outside the inset camera's viewport";
     EXPECT_NEAR(greenCentre.x, static_cast<float>(size.x) * 0.25f, static_cast<float>(size.x) * 0.05f) << "the inset draws over the world camera";
 
-    const std::filesystem::path png = std::filesystem::temp_directory_path() / "hc-render-smoke.png";
+    // A folder of its own: the GL and GLES runs of this test may write at the same time.
+    const support::TempDir dir;
+    const std::filesystem::path png = dir / "render-smoke.png";
     writePng(png.string(), size, image.rgba);
     EXPECT_GT(std::filesystem::file_size(png), 100u);
-    std::filesystem::remove(png);
 }
 
 TEST_F(RenderSmoke, AnObjectAboveTheCameraAppearsInTheTopHalf) {
