@@ -10,7 +10,8 @@ uniform vec3 uSunColor;
 uniform vec3 uFogColor;
 vec3 hazeColour(vec3 viewDirection) {
     float towardSun = max(dot(viewDirection, uToSun), 0.0);
-    return uFogColor + uSunColor * (0.22 * pow(towardSun, 6.0));
+    float squared = towardSun * towardSun; // a sixth power by products: pow costs a log and an exp per pixel
+    return uFogColor + uSunColor * (0.22 * squared * squared * squared);
 }
 )";
 

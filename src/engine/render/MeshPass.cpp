@@ -11,6 +11,7 @@ namespace engine::render {
 namespace {
 
 const char* const kVertex = R"(
+invariant gl_Position;
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -31,7 +32,9 @@ out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColor;
 out float vOcclusion;
+#ifdef SHADOWED
 out vec3 vShadow;
+#endif
 out vec2 vUv;
 // The face a normal points out of: its two axes, across (left to right seen from outside)
 // and up (or along, for faces that look up or down).
@@ -44,6 +47,7 @@ vec2 onFace(vec3 p, vec3 n) {
 void main() {
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
     vec4 world = model * vec4(aPosition, 1.0);
+    gl_Position = uViewProjection * world;
     vec3 worldNormal = mat3(iNormal0, iNormal1, iNormal2) * aNormal;
     if (uMapping.x < 0.5) {
         // Models count v up from their foot; pictures keep their top row first.
@@ -71,18 +75,44 @@ void main() {
     vNormal = worldNormal;
     vColor = iColor;
     vOcclusion = aOcclusion;
+#ifdef SHADOWED
     // Looking up a little off the surface keeps faces from shading themselves.
     vShadow = (uShadowMatrix * vec4(world.xyz + normalize(vNormal) * uShadow.y, 1.0)).xyz;
+#endif
+}
+)";
+
+// The same position as kVertex, bit for bit, so the colour pass finds its depth equal.
+const char* const kDepthVertex = R"(
+invariant gl_Position;
+layout(location = 0) in vec3 aPosition;
+layout(location = 4) in vec4 iModel0;
+layout(location = 5) in vec4 iModel1;
+layout(location = 6) in vec4 iModel2;
+layout(location = 7) in vec4 iModel3;
+uniform mat4 uViewProjection;
+void main() {
+    mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+    vec4 world = model * vec4(aPosition, 1.0);
     gl_Position = uViewProjection * world;
 }
 )";
 
+const char* const kDepthFragment = R"(
+void main() {
+}
+)";
+
+// Compiled in variants (SHADOWED, TEXTURED, GLINT): a software renderer pays for every
+// instruction of a shader on every pixel, whether a branch takes it or not.
 const char* const kFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColor;
 in float vOcclusion;
+#ifdef SHADOWED
 in vec3 vShadow;
+#endif
 in vec2 vUv;
 uniform vec3 uCameraPosition;
 uniform vec3 uSkyLight;
@@ -90,33 +120,37 @@ uniform vec3 uGroundLight;
 uniform vec4 uShadow;
 uniform highp sampler2DShadow uShadowMap;
 uniform sampler2D uTexture;
-uniform vec3 uSurface;  // glint strength, glint sharpness, 1 when textured
+uniform vec2 uSurface;  // glint strength, glint sharpness
 uniform vec3 uEmissive;
 out vec4 fragColor;
+#ifdef SHADOWED
 float sunVisibility(float distance) {
-    if (uShadow.w == 0.0) return 1.0;
-    // Four filtered taps a texel apart: a smooth ramp some three texels wide.
-    float t = uShadow.x;
-    float lit = texture(uShadowMap, vShadow + vec3(-t, -t, 0.0))
-              + texture(uShadowMap, vShadow + vec3(t, -t, 0.0))
-              + texture(uShadowMap, vShadow + vec3(-t, t, 0.0))
-              + texture(uShadowMap, vShadow + vec3(t, t, 0.0));
-    return mix(lit * 0.25, 1.0, smoothstep(uShadow.z * 0.8, uShadow.z, distance));
+    // One filtered tap: the compare blends the four nearest texels, a ramp a texel wide,
+    // at a quarter of the cost of four taps that widen it on a software renderer.
+    float lit = texture(uShadowMap, vShadow);
+    return mix(lit, 1.0, smoothstep(uShadow.z * 0.8, uShadow.z, distance));
 }
+#endif
 void main() {
     vec3 n = normalize(vNormal);
     vec3 toEye = uCameraPosition - vWorld;
     float distance = length(toEye);
     vec3 v = toEye / max(distance, 1e-4);
-    float facing = dot(n, uToSun);
-    float sun = facing > 0.0 ? facing * sunVisibility(distance) : 0.0;
-    float specular = pow(max(dot(n, normalize(uToSun + v)), 0.0), uSurface.y) * uSurface.x * sun;
+    float sun = max(dot(n, uToSun), 0.0);
+#ifdef SHADOWED
+    sun *= sunVisibility(distance);
+#endif
     // Walls darken toward the ground they stand on, where the open sky is half hidden.
     float contact = 1.0 - 0.28 * (1.0 - abs(n.y)) * (1.0 - smoothstep(0.0, 1.4, vWorld.y));
     vec3 ambient = mix(uGroundLight, uSkyLight, n.y * 0.5 + 0.5) * (vOcclusion * contact);
     vec4 albedo = vColor;
-    if (uSurface.z > 0.5) albedo *= texture(uTexture, vUv);
-    vec3 lit = albedo.rgb * (ambient + uSunColor * sun) + uSunColor * specular + uEmissive;
+#ifdef TEXTURED
+    albedo *= texture(uTexture, vUv);
+#endif
+    vec3 lit = albedo.rgb * (ambient + uSunColor * sun) + uEmissive;
+#ifdef GLINT
+    lit += uSunColor * (pow(max(dot(n, normalize(uToSun + v)), 0.0), uSurface.y) * uSurface.x * sun);
+#endif
     fragColor = vec4(mix(lit, hazeColour(-v), fogAmount(uCameraPosition, vWorld)), albedo.a);
 }
 )";
@@ -154,25 +188,66 @@ std::string withAtmosphere(const char* body) {
     return std::string(kHazeGlsl) + kFogGlsl + body;
 }
 
+// What a mesh shader variant is compiled with.
+constexpr int kTextured = 1, kGlint = 2, kShadowed = 4;
+
+// Glints fainter than this are lost in the texture's own grain.
+constexpr float kFaintestGlint = 0.03f;
+
+float glintStrength(const assets::Material& m) {
+    const float smooth = 1.0f - m.roughness;
+    return 0.45f * smooth * smooth;
+}
+
+int featuresOf(const assets::Material& m, bool shadowed) {
+    return (m.texture.empty() ? 0 : kTextured) | (glintStrength(m) >= kFaintestGlint ? kGlint : 0) |
+           (shadowed ? kShadowed : 0);
+}
+
+std::string definesFor(int features) {
+    std::string defines;
+    if (features & kTextured) defines += "#define TEXTURED\n";
+    if (features & kGlint) defines += "#define GLINT\n";
+    if (features & kShadowed) defines += "#define SHADOWED\n";
+    return defines;
+}
+
+// A uniform the variant may have compiled away; -1 makes setting it a no-op.
+GLint optionalUniform(const GlProgram& program, const char* name) {
+    return glGetUniformLocation(program.id(), name);
+}
+
 } // namespace
 
+MeshPass::Variant::Variant(int features)
+    : program("mesh", definesFor(features) + kVertex, definesFor(features) + withAtmosphere(kFragment)),
+      atmosphere(program, true), viewProjection(program.uniform("uViewProjection")),
+      shadowMatrix(optionalUniform(program, "uShadowMatrix")),
+      cameraPosition(program.uniform("uCameraPosition")), skyLight(program.uniform("uSkyLight")),
+      groundLight(program.uniform("uGroundLight")), shadow(optionalUniform(program, "uShadow")),
+      shadowMap(optionalUniform(program, "uShadowMap")), texture(optionalUniform(program, "uTexture")),
+      surface(optionalUniform(program, "uSurface")), emissive(program.uniform("uEmissive")),
+      mapping(optionalUniform(program, "uMapping")) {}
+
 MeshPass::MeshPass(GpuMeshes& meshes, MaterialTextures& textures)
-    : meshes_(meshes), textures_(textures), program_("mesh", kVertex, withAtmosphere(kFragment)), atmosphere_(program_, true),
-      viewProjection_(program_.uniform("uViewProjection")), shadowMatrix_(program_.uniform("uShadowMatrix")),
-      cameraPosition_(program_.uniform("uCameraPosition")), skyLight_(program_.uniform("uSkyLight")),
-      groundLight_(program_.uniform("uGroundLight")), shadow_(program_.uniform("uShadow")),
-      shadowMap_(program_.uniform("uShadowMap")), texture_(program_.uniform("uTexture")),
-      surface_(program_.uniform("uSurface")), emissive_(program_.uniform("uEmissive")),
-      mapping_(program_.uniform("uMapping")) {}
+    : meshes_(meshes), textures_(textures), depthProgram_("mesh depth", kDepthVertex, kDepthFragment),
+      depthViewProjection_(depthProgram_.uniform("uViewProjection")) {}
+
+MeshPass::Variant& MeshPass::variant(int features) {
+    std::unique_ptr<Variant>& made = variants_[static_cast<std::size_t>(features)];
+    if (!made) made = std::make_unique<Variant>(features);
+    return *made;
+}
 
 void MeshPass::prepare(const CameraPass& pass) {
-    const assets::MaterialTable& materials = pass.scene->materials ? *pass.scene->materials : plainMaterials();
+    const assets::MaterialTable& materials =
+        pass.scene->materials ? *pass.scene->materials : plainMaterials();
     // Pixels per metre at one metre's distance, for choosing the detail.
     const float pixelsPerMetre = static_cast<float>(pass.viewport.w) * 0.5f * pass.projection[1][1];
     opaque_.clear();
     blended_.clear();
-    const auto pick = [&](const MeshDraw& draw, const GpuMesh& mesh, std::uint16_t material, const glm::mat3& normal,
-                          bool mirrored, float depth) {
+    const auto pick = [&](const MeshDraw& draw, const GpuMesh& mesh, std::uint16_t material,
+                          const glm::mat3& normal, bool mirrored, float depth) {
         const assets::Material& m = materials.at(material);
         glm::vec4 colour = m.color;
         if (m.tinted)
@@ -180,7 +255,8 @@ void MeshPass::prepare(const CameraPass& pass) {
         else
             colour.a *= draw.color.a;
         if (draw.faded) colour.a *= kFadedAlpha;
-        (colour.a < 1.0f ? blended_ : opaque_).push_back({&draw, &mesh, material, colour, normal, mirrored, depth});
+        (colour.a < 1.0f ? blended_ : opaque_)
+            .push_back({&draw, &mesh, material, colour, normal, mirrored, depth});
     };
     for (const MeshDraw& draw : pass.scene->meshes) {
         if (!pass.sees(draw.layer)) continue;
@@ -205,15 +281,17 @@ void MeshPass::prepare(const CameraPass& pass) {
             continue;
         }
         const bool small = depth > radius && radius * pixelsPerMetre / depth < kReducedBelowPixels;
-        pick(draw, small ? meshes_.primitive(draw.primitive, MeshDetail::Reduced) : full, draw.material, normal,
-             det < 0.0f, depth);
+        pick(draw, small ? meshes_.primitive(draw.primitive, MeshDetail::Reduced) : full, draw.material,
+             normal, det < 0.0f, depth);
     }
     // Opaque: batch by material and mesh, near first inside a batch so hidden pixels
     // fail the depth test early.
     std::sort(opaque_.begin(), opaque_.end(), [](const Pick& a, const Pick& b) {
-        return std::tie(a.material, a.mesh, a.mirrored, a.depth) < std::tie(b.material, b.mesh, b.mirrored, b.depth);
+        return std::tie(a.material, a.mesh, a.mirrored, a.depth) <
+               std::tie(b.material, b.mesh, b.mirrored, b.depth);
     });
-    std::stable_sort(blended_.begin(), blended_.end(), [](const Pick& a, const Pick& b) { return a.depth > b.depth; });
+    std::stable_sort(blended_.begin(), blended_.end(),
+                     [](const Pick& a, const Pick& b) { return a.depth > b.depth; });
 
     batch_.clear();
     for (const auto& [picks, blended] : {std::pair{&opaque_, false}, std::pair{&blended_, true}})
@@ -223,42 +301,43 @@ void MeshPass::prepare(const CameraPass& pass) {
     batch_.upload();
 }
 
-void MeshPass::useProgram(const CameraPass& pass, const ShadowFit* shadow, GLuint shadowMap) {
+void MeshPass::useVariant(Variant& v, const CameraPass& pass, const ShadowFit* shadow, GLuint shadowMap) {
     const FrameScene& scene = *pass.scene;
-    glUseProgram(program_.id());
-    atmosphere_.set(scene);
-    glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, &pass.viewProjection[0][0]);
-    glUniform3fv(cameraPosition_, 1, &pass.camera->position[0]);
-    glUniform3fv(skyLight_, 1, &scene.light.skyLight[0]);
-    glUniform3fv(groundLight_, 1, &scene.light.groundLight[0]);
-    const glm::mat4 shadowMatrix = shadow ? kClipToTexture * shadow->viewProjection : glm::mat4(1.0f);
-    glUniformMatrix4fv(shadowMatrix_, 1, GL_FALSE, &shadowMatrix[0][0]);
-    const glm::vec4 shadowParams =
-        shadow ? glm::vec4(shadow->texelUv, 1.5f * shadow->texelSize, shadow->distance, 1.0f)
-               : glm::vec4(0.0f);
-    glUniform4fv(shadow_, 1, &shadowParams[0]);
-    glUniform1i(shadowMap_, 1);
-    glUniform1i(texture_, 0);
+    glUseProgram(v.program.id());
+    v.atmosphere.set(scene);
+    glUniformMatrix4fv(v.viewProjection, 1, GL_FALSE, &pass.viewProjection[0][0]);
+    glUniform3fv(v.cameraPosition, 1, &pass.camera->position[0]);
+    glUniform3fv(v.skyLight, 1, &scene.light.skyLight[0]);
+    glUniform3fv(v.groundLight, 1, &scene.light.groundLight[0]);
+    glUniform1i(v.texture, 0);
+    if (!shadow) return;
+    const glm::mat4 shadowMatrix = kClipToTexture * shadow->viewProjection;
+    glUniformMatrix4fv(v.shadowMatrix, 1, GL_FALSE, &shadowMatrix[0][0]);
+    const glm::vec4 shadowParams(shadow->texelUv, 1.5f * shadow->texelSize, shadow->distance, 1.0f);
+    glUniform4fv(v.shadow, 1, &shadowParams[0]);
+    glUniform1i(v.shadowMap, 1);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadowMap);
     glActiveTexture(GL_TEXTURE0);
 }
 
-void MeshPass::useMaterial(const assets::Material& m) {
+void MeshPass::useMaterial(const Variant& v, const assets::Material& m) {
     const float smooth = 1.0f - m.roughness;
-    const bool textured = !m.texture.empty();
-    const glm::vec3 surface(0.45f * smooth * smooth, std::exp2(2.0f + 5.0f * smooth), textured ? 1.0f : 0.0f);
-    glUniform3fv(surface_, 1, &surface[0]);
-    glUniform3fv(emissive_, 1, &m.emissive[0]);
+    const glm::vec2 surface(glintStrength(m), std::exp2(2.0f + 5.0f * smooth));
+    glUniform2fv(v.surface, 1, &surface[0]);
+    glUniform3fv(v.emissive, 1, &m.emissive[0]);
     const glm::vec4 mapping(static_cast<float>(m.mapping), m.tile.x, m.tile.y, 0.0f);
-    glUniform4fv(mapping_, 1, &mapping[0]);
+    glUniform4fv(v.mapping, 1, &mapping[0]);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, textured ? textures_.texture(m.texture) : textures_.white());
+    glBindTexture(GL_TEXTURE_2D, m.texture.empty() ? textures_.white() : textures_.texture(m.texture));
 }
 
-void MeshPass::drawRuns(const assets::MaterialTable& materials, bool blended) {
+void MeshPass::drawRuns(const CameraPass& pass, const ShadowFit* shadow, GLuint shadowMap, bool blended,
+                        bool depthDone) {
+    const assets::MaterialTable& materials =
+        pass.scene->materials ? *pass.scene->materials : plainMaterials();
     glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LESS);
+    glDepthFunc(depthDone ? GL_LEQUAL : GL_LESS);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     if (blended) {
@@ -267,18 +346,32 @@ void MeshPass::drawRuns(const assets::MaterialTable& materials, bool blended) {
         glDepthMask(GL_FALSE);
     } else {
         glDisable(GL_BLEND);
-        glDepthMask(GL_TRUE);
+        glDepthMask(depthDone ? GL_FALSE : GL_TRUE);
     }
+    // Each variant takes the frame's uniforms once, when first used.
+    std::array<bool, Variant::kCount> ready{};
+    Variant* current = nullptr;
     int bound = -1;
     for (const InstanceRun& run : batch_.runs()) {
         if (blends(run) != blended) continue;
         if (materialOf(run) != bound) {
-            useMaterial(materials.at(materialOf(run)));
+            const assets::Material& m = materials.at(materialOf(run));
+            const int features = featuresOf(m, shadow != nullptr);
+            Variant& v = variant(features);
+            if (!ready[static_cast<std::size_t>(features)]) {
+                useVariant(v, pass, shadow, shadowMap);
+                ready[static_cast<std::size_t>(features)] = true;
+            } else if (&v != current) {
+                glUseProgram(v.program.id());
+            }
+            current = &v;
+            useMaterial(v, m);
             bound = materialOf(run);
         }
         batch_.draw(run);
     }
     glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glFrontFace(GL_CCW);
@@ -287,14 +380,25 @@ void MeshPass::drawRuns(const assets::MaterialTable& materials, bool blended) {
 
 void MeshPass::drawOpaque(const CameraPass& pass, const ShadowFit* shadow, GLuint shadowMap) {
     if (opaque_.empty()) return;
-    useProgram(pass, shadow, shadowMap);
-    drawRuns(pass.scene->materials ? *pass.scene->materials : plainMaterials(), false);
+    // Depth first, with no colour: then each pixel is shaded once, by the surface that shows,
+    // where layered ground and walls behind walls would shade it two or three times.
+    glUseProgram(depthProgram_.id());
+    glUniformMatrix4fv(depthViewProjection_, 1, GL_FALSE, &pass.viewProjection[0][0]);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    for (const InstanceRun& run : batch_.runs())
+        if (!blends(run)) batch_.draw(run);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    drawRuns(pass, shadow, shadowMap, false, true);
 }
 
 void MeshPass::drawBlended(const CameraPass& pass, const ShadowFit* shadow, GLuint shadowMap) {
-    if (blended_.empty()) return;
-    useProgram(pass, shadow, shadowMap);
-    drawRuns(pass.scene->materials ? *pass.scene->materials : plainMaterials(), true);
+    if (!blended_.empty()) drawRuns(pass, shadow, shadowMap, true, false);
 }
 
 } // namespace engine::render

@@ -6,6 +6,8 @@
 #include "engine/render/InstanceBatch.hpp"
 #include "engine/render/ShadowFit.hpp"
 
+#include <array>
+#include <memory>
 #include <vector>
 
 namespace engine::assets {
@@ -43,16 +45,27 @@ class MeshPass {
         bool mirrored;
         float depth;
     };
-    void useProgram(const CameraPass& pass, const ShadowFit* shadow, GLuint shadowMap);
-    void useMaterial(const assets::Material& material);
-    void drawRuns(const assets::MaterialTable& materials, bool blended);
+    // The shader compiled with only what a material needs: its texture, its glint, the
+    // sun's shadow map.
+    struct Variant {
+        static constexpr int kCount = 8; // every set of the three features
+        explicit Variant(int features);
+        GlProgram program;
+        AtmosphereUniforms atmosphere;
+        GLint viewProjection, shadowMatrix, cameraPosition, skyLight, groundLight, shadow, shadowMap;
+        GLint texture, surface, emissive, mapping;
+    };
+    Variant& variant(int features);
+    void useVariant(Variant& v, const CameraPass& pass, const ShadowFit* shadow, GLuint shadowMap);
+    void useMaterial(const Variant& v, const assets::Material& material);
+    void drawRuns(const CameraPass& pass, const ShadowFit* shadow, GLuint shadowMap, bool blended,
+                  bool depthDone);
 
     GpuMeshes& meshes_;
     MaterialTextures& textures_;
-    GlProgram program_;
-    AtmosphereUniforms atmosphere_;
-    GLint viewProjection_, shadowMatrix_, cameraPosition_, skyLight_, groundLight_, shadow_, shadowMap_;
-    GLint texture_, surface_, emissive_, mapping_;
+    std::array<std::unique_ptr<Variant>, Variant::kCount> variants_; // compiled when first drawn
+    GlProgram depthProgram_;
+    GLint depthViewProjection_;
     InstanceBatch batch_;
     std::vector<Pick> opaque_, blended_; // kept between frames so a frame allocates nothing new
 };

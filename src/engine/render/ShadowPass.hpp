@@ -11,7 +11,7 @@ namespace engine::render {
 // along the sunlight inside the box fitted around the camera's near view.
 class ShadowPass {
   public:
-    static constexpr int kResolution = 1024; // texels a side: some 6 cm each at 38 m, softened by the taps
+    static constexpr int kResolution = 1024; // texels a side: some 6 cm each at 38 m, softened by the filtered tap
     static constexpr float kDistance = 38.0f; // metres from the camera that shadows reach
     static constexpr float kReach = 60.0f;    // metres toward the sun that casters may stand
 
