@@ -33,8 +33,8 @@ template <class F> void forEachVertex(const Mesh& m, F f) {
 }
 
 // Kerbs run along both sides of every arm up to the junction and no further; only road paint lies
-// on a carriageway (lanterns overhang it high up); the bay stays empty; lamps stand close up and are left out
-// of the far meshes.
+// on a carriageway (lanterns overhang it high up); the bay stays empty; the far meshes carry the
+// same furniture in half the vertices or fewer.
 TEST(Streets, LinesEveryArmUpToTheJunctionAndKeepsRoadsAndBaysClear) {
     const auto tiles = streets(crossroads());
     ASSERT_FALSE(tiles.empty());
@@ -42,29 +42,28 @@ TEST(Streets, LinesEveryArmUpToTheJunctionAndKeepsRoadsAndBaysClear) {
     const glm::vec2 stretches[8] = {{4.1f, 20}, {-4.1f, 20}, {4.1f, -20}, {-4.1f, -20},
                                     {20, 4.1f}, {20, -4.1f}, {-20, 4.1f}, {-20, -4.1f}};
     bool kerbSeen[8] = {};
-    std::size_t lampsNear = 0, lampsFar = 0;
+    std::size_t furnitureNear = 0, furnitureFar = 0;
     for (const SceneryTile& tile : tiles) {
-        forEachVertex(tile.near, [&](const std::string& material, glm::vec3 p) {
-            if (material != "road_paint") {
-                EXPECT_FALSE(onCarriageway(p)) << material << " at " << p.x << " " << p.z;
-            }
-            if (material != "concrete") {
-                EXPECT_FALSE(p.x > 10 && p.x < 30 && p.z > 4.3f && p.z < 8) << material << " in the bay";
-            } else {
-                EXPECT_FALSE(std::abs(p.x) < 4.0f && std::abs(p.z) < 4.0f) << "kerb across the junction";
-                for (int k = 0; k < 8; ++k)
-                    kerbSeen[k] = kerbSeen[k] || glm::distance(glm::vec2(p.x, p.z), stretches[k]) < 18.0f;
-            }
-            if (material == "lamp_glow") ++lampsNear;
-        });
-        forEachVertex(tile.far, [&](const std::string& material, glm::vec3) {
-            if (material == "lamp_glow") ++lampsFar;
-        });
+        furnitureNear += tile.near.vertices.size();
+        furnitureFar += tile.far.vertices.size();
+        for (const Mesh* mesh : {&tile.near, &tile.far})
+            forEachVertex(*mesh, [&](const std::string& material, glm::vec3 p) {
+                if (material != "road_paint") {
+                    EXPECT_FALSE(onCarriageway(p)) << material << " at " << p.x << " " << p.z;
+                }
+                if (material != "concrete") {
+                    EXPECT_FALSE(p.x > 10 && p.x < 30 && p.z > 4.3f && p.z < 8) << material << " in the bay";
+                } else {
+                    EXPECT_FALSE(std::abs(p.x) < 4.0f && std::abs(p.z) < 4.0f) << "kerb across the junction";
+                    for (int k = 0; k < 8; ++k)
+                        kerbSeen[k] = kerbSeen[k] || glm::distance(glm::vec2(p.x, p.z), stretches[k]) < 18.0f;
+                }
+            });
     }
     for (int k = 0; k < 8; ++k)
         EXPECT_TRUE(kerbSeen[k]) << "no kerb by " << stretches[k].x << " " << stretches[k].y;
-    EXPECT_GT(lampsNear, 0u);
-    EXPECT_EQ(lampsFar, 0u);
+    EXPECT_GT(furnitureFar, 0u);
+    EXPECT_LT(furnitureFar * 2, furnitureNear);
 }
 
 } // namespace

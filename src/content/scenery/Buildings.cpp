@@ -57,20 +57,22 @@ void gableHouse(MeshWriter& out, glm::vec3 base, float yaw, glm::vec3 size, Shad
                  1.0f);
 }
 
-void block(MeshWriter& out, glm::vec3 base, float yaw, glm::vec3 size, Shade wallShade, bool windows) {
+void block(MeshWriter& out, glm::vec3 base, float yaw, glm::vec3 size, Shade wallShade, Windows windows) {
     const Frame f = frameOf(base, yaw);
     const float hw = size.x * 0.5f, hd = size.z * 0.5f;
     walls(out, f, hw, hd, 0.0f, size.y, wallShade);
     out.face(f.at(-hw, size.y, -hd), f.at(hw, size.y, -hd), f.at(hw, size.y, hd), f.at(-hw, size.y, hd),
              {0, 1, 0}, Shade::RoofFlat);
-    if (!windows) return;
-    // A band of glass along each storey of the front and the back, a hand's breadth proud of the wall.
+    if (windows == Windows::None) return;
+    // A band of glass along each storey, a hand's breadth proud of the wall.
     const float inset = 0.8f, proud = 0.08f;
     for (float y = 1.0f; y + 1.6f < size.y; y += kFloor)
-        for (const float s : {-1.0f, 1.0f})
+        for (const float s : {-1.0f, 1.0f}) {
+            if (s > 0.0f && windows == Windows::Front) continue;
             out.face(f.at(-hw + inset, y, s * (hd + proud)), f.at(hw - inset, y, s * (hd + proud)),
                      f.at(hw - inset, y + 1.5f, s * (hd + proud)),
                      f.at(-hw + inset, y + 1.5f, s * (hd + proud)), f.z * s, Shade::Window);
+        }
 }
 
 void treeCrown(MeshWriter& out, glm::vec3 base, float height, float radius, Shade leaves) {

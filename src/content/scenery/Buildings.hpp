@@ -7,9 +7,10 @@ namespace content::scenery {
 // A house of `size` (width along its own x, depth along z, wall height) standing on `base` (its
 // centre at the ground), turned `yaw` radians, under a pitched roof with its ridge along x.
 void gableHouse(MeshWriter& out, glm::vec3 base, float yaw, glm::vec3 size, Shade walls, Shade roof);
-// A flat-roofed block, its floors marked by rows of windows on its front and back (its z faces) when
-// `windows` is set.
-void block(MeshWriter& out, glm::vec3 base, float yaw, glm::vec3 size, Shade walls, bool windows);
+// Which faces of a block carry rows of windows: its front (the -z face) or its front and back.
+enum class Windows { None, Front, FrontAndBack };
+// A flat-roofed block, its floors marked by rows of windows.
+void block(MeshWriter& out, glm::vec3 base, float yaw, glm::vec3 size, Shade walls, Windows windows);
 // A tree as a faceted crown on the ground at `base`, `height` metres tall.
 void treeCrown(MeshWriter& out, glm::vec3 base, float height, float radius, Shade leaves);
 

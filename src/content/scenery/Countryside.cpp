@@ -277,7 +277,8 @@ class TileMaker {
                     const vec3 size(12.0f + 10.0f * dice,
                                     9.0f + 26.0f * hash01(seed, k, 6) * (1.0f - reach / v.radius),
                                     11.0f + 8.0f * hash01(seed, k, 7));
-                    block(out_, base, yaw, size, dice < 0.5f ? Shade::WallGrey : Shade::WallLight, near_);
+                    block(out_, base, yaw, size, dice < 0.5f ? Shade::WallGrey : Shade::WallLight,
+                          near_ ? Windows::FrontAndBack : Windows::None);
                 } else {
                     const Shade walls = dice < 0.35f  ? Shade::WallLight
                                         : dice < 0.7f ? Shade::WallWarm

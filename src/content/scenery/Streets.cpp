@@ -25,8 +25,8 @@ constexpr float kKerbHeight = 0.14f;  // metres over the road
 constexpr float kLampEvery = 22.0f;   // metres between lamps along one side
 constexpr float kLampSetBack = 0.55f; // metres from the kerb's road edge to the post
 constexpr float kBenchSetBack = 2.3f; // metres from the kerb's road edge to the bench's middle
-constexpr float kCell = 64.0f;        // metres a side of the squares the furniture is culled in
-constexpr float kFarBeyond = 90.0f;   // metres: past this only the kerbs and crossings are drawn
+constexpr float kCell = 64.0f;        // metres a side of the squares the furniture is culled in: few draws
+constexpr float kFarBeyond = 60.0f;   // metres: past this the furniture is drawn as plain boxes
 
 struct Rect {
     vec2 min, max;
@@ -47,6 +47,24 @@ Mesh solid(vec3 size, const char* material) {
     return modelling::Model()
         .add(modelling::box(size, 0.02f, material).translate({0, size.y * 0.5f, 0}))
         .build({.radius = 0.1f, .ground = 0.0f});
+}
+
+// The lamp and the bench as a few plain boxes, for a street seen from down the road.
+Mesh plainLamp() {
+    modelling::Model m;
+    m.add(modelling::beam({0, 0, 0}, {0, 4.3f, 0}, {0.12f, 0.12f}, 0, "metal_dark"));
+    m.add(modelling::beam({0, 4.3f, 0}, {0, 4.45f, 0.8f}, {0.06f, 0.06f}, 0, "metal_dark"));
+    m.add(modelling::box({0.28f, 0.1f, 0.5f}, 0, "lamp_glow").translate({0, 4.42f, 0.85f}));
+    return m.build({.radius = 0.2f, .ground = 0.0f});
+}
+
+Mesh plainBench() {
+    modelling::Model m;
+    m.add(modelling::box({1.8f, 0.06f, 0.45f}, 0, "wood").translate({0, 0.45f, 0}));
+    m.add(modelling::box({1.8f, 0.3f, 0.05f}, 0, "wood").translate({0, 0.75f, -0.24f}));
+    for (const float x : {-0.75f, 0.75f})
+        m.add(modelling::box({0.06f, 0.45f, 0.4f}, 0, "metal_dark").translate({x, 0.22f, 0}));
+    return m.build({.radius = 0.2f, .ground = 0.0f});
 }
 
 // One side of a road between two junctions: it runs from `from` to `to` along the road's edge,
@@ -134,12 +152,17 @@ class Layout {
         for (float t = positive ? 4.0f : 4.0f + kLampEvery * 0.5f; t < length - 3.0f; t += kLampEvery) {
             const vec2 p = side.from + along * t + side.outward * (kKerbWidth + kLampSetBack);
             if (cleared(p, 1.0f)) continue;
-            cellOf(p).first.add(lamp_, {p.x, 0.0f, p.y}, yaw);
+            auto& cell = cellOf(p);
+            cell.first.add(lamp_, {p.x, 0.0f, p.y}, yaw);
+            cell.second.add(plainLamp_, {p.x, 0.0f, p.y}, yaw);
         }
         if (length < 20.0f || hash01(seed_, road, positive ? 1 : 2) > 0.6f) return;
         const float t = length * (0.3f + 0.4f * hash01(seed_ + 1, road, positive ? 1 : 2));
         const vec2 p = side.from + along * t + side.outward * (kKerbWidth + kBenchSetBack);
-        if (!cleared(p, 1.5f)) cellOf(p).first.add(bench_, {p.x, 0.02f, p.y}, yaw);
+        if (cleared(p, 1.5f)) return;
+        auto& cell = cellOf(p);
+        cell.first.add(bench_, {p.x, 0.02f, p.y}, yaw);
+        cell.second.add(plainBench_, {p.x, 0.02f, p.y}, yaw);
     }
 
     // Now and then a zebra crossing near a road's junction: stripes across the carriageway.
@@ -168,6 +191,8 @@ class Layout {
     std::vector<Rect> roads_, clear_;
     Mesh lamp_ = models::streetLamp();
     Mesh bench_ = models::bench();
+    Mesh plainLamp_ = plainLamp();
+    Mesh plainBench_ = plainBench();
     Mesh stripe_ = solid({2.2f, 0.01f, 0.5f}, "road_paint");
     std::map<std::pair<int, int>, std::pair<MeshMerger, MeshMerger>> cells_; // near and far of each square
 };

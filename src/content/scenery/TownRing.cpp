@@ -19,7 +19,8 @@ constexpr float kTile = 240.0f;  // metres a side of one tile: four blocks by fo
 constexpr float kBlock = 60.0f;  // metres from one street's middle to the next, as in the town itself
 constexpr float kStreet = 10.0f; // metres of road and pavement between two blocks' kerbs
 constexpr float kFloor = 3.2f;   // metres a storey
-constexpr float kFarBeyond = 320.0f;
+constexpr float kFarBeyond =
+    240.0f; // metres from a tile's middle: past this its windows are lost in the haze
 constexpr const char* kMaterial = "scenery";
 
 // One building along a block's front: where it stands, how it is turned and what it looks like.
@@ -116,7 +117,7 @@ class TileMaker {
             if (h.gabled)
                 gableHouse(out_, h.base, h.yaw, h.size, h.walls, h.roof);
             else
-                block(out_, h.base, h.yaw, h.size, h.walls, true);
+                block(out_, h.base, h.yaw, h.size, h.walls, Windows::Front); // the back faces a yard
         }
     }
 
@@ -133,7 +134,7 @@ class TileMaker {
         depth /= static_cast<float>(row.size());
         const vec2 at = start + along * (edge * 0.5f) + inward * (depth * 0.5f);
         block(out_, {at.x, Land::kGround, at.y}, row.front().yaw, {edge, height, depth}, row.front().walls,
-              false);
+              Windows::None);
     }
 
     void park(vec2 a, vec2 b, int seed, int bx, int bz) {
