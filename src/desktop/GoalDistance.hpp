@@ -9,8 +9,9 @@ class UiText;
 namespace desktop {
 
 // HUD help: how far the current goal is, shown just under its guide arrow on the
-// screen, with the goal's star so it does not rest on colour alone. It follows the
-// arrow after everything has moved in the frame.
+// screen, with the goal's star so it does not rest on colour alone, and never over the
+// player. It follows the arrow after everything has moved in the frame, once play is
+// under way.
 class GoalDistance : public engine::Component {
     HC_COMPONENT(GoalDistance)
   public:

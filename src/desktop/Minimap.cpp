@@ -80,7 +80,7 @@ void Minimap::start() {
 }
 
 void Minimap::update() {
-    const bool shown = !hud::playSuspended() && hud::player(scene()) != nullptr;
+    const bool shown = hud::playUnderWay(scene()) && hud::player(scene()) != nullptr;
     if (frame && frame->gameObject().activeSelf() != shown) frame->gameObject().setActive(shown);
 }
 

@@ -16,8 +16,9 @@ namespace desktop {
 class Minimap : public engine::Component {
     HC_COMPONENT(Minimap)
   public:
-    engine::ImageWidget* frame = nullptr; // the map's panel: shown while there is a player, the map fills it
-    float range = 150.0f;                 // metres shown from the map's left edge to its right
+    engine::ImageWidget* frame =
+        nullptr; // the map's panel: shown while play is under way and there is a player; the map fills it
+    float range = 150.0f;          // metres shown from the map's left edge to its right
     std::string streets = "Roads"; // the object whose children (flat boxes at least 2 m wide) are the streets
     std::string walkerTag = "walkers"; // route followers with this tag are pedestrians, the others traffic
 

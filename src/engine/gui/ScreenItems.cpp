@@ -191,8 +191,11 @@ class Census {
                 const auto* image = static_cast<const ImageWidget*>(component);
                 if (!image->on) continue;
                 const UiButton* button = o.getComponent<UiButton>();
+                const assets::Image* picture =
+                    image->image.empty() ? nullptr : scene_.engine().assets().image(image->image.name);
+                // A plain panel or a stretched frame is a backing; anything else is a picture.
                 const ItemKind kind = button && button->isActiveAndEnabled() ? ItemKind::Control
-                                      : image->image.empty()                 ? ItemKind::Panel
+                                      : !picture || picture->border > 0      ? ItemKind::Panel
                                                                              : ItemKind::Picture;
                 add(o.path(), kind, image->screenRect(), &o, order);
             } else if (component->is(classId<UiText>())) {
@@ -253,41 +256,31 @@ bool isAncestorOrSelf(const GameObject* a, const GameObject* b) {
     return false;
 }
 
-bool content(ItemKind k) {
-    return k == ItemKind::Control || k == ItemKind::Text || k == ItemKind::Picture || k == ItemKind::Inset;
-}
+// Which kinds of things must keep clear of each other, by ItemKind in declaration order. Backings
+// may hold anything but an inset (which hides what it is drawn over) or a guide arrow; a label in
+// the world only has to stay clear of the player and of insets.
+constexpr bool kKeepClear[8][8] = {
+    //           control text picture panel inset world player marker
+    /* control */ {true, true, true, false, true, false, false, true},
+    /* text    */ {true, true, true, false, true, false, true, true},
+    /* picture */ {true, true, true, false, true, false, false, true},
+    /* panel   */ {false, false, false, false, true, false, false, true},
+    /* inset   */ {true, true, true, true, false, true, false, false},
+    /* world   */ {false, false, false, false, true, false, true, false},
+    /* player  */ {false, true, false, false, false, true, false, false},
+    /* marker  */ {true, true, true, true, false, false, false, false},
+};
 
-// Which kinds of things must keep clear of each other.
 bool mustKeepClear(ItemKind a, ItemKind b) {
-    const auto either = [&](ItemKind k) { return a == k || b == k; };
-    if (either(ItemKind::Player) || either(ItemKind::WorldText)) {
-        const ItemKind other = a == ItemKind::Player || a == ItemKind::WorldText ? b : a;
-        if (either(ItemKind::Player)) return other == ItemKind::Text || other == ItemKind::WorldText;
-        return other == ItemKind::Inset;
-    }
-    if (either(ItemKind::Marker)) {
-        const ItemKind other = a == ItemKind::Marker ? b : a;
-        return other == ItemKind::Panel || content(other);
-    }
-    return content(a) || content(b);
+    return kKeepClear[static_cast<int>(a)][static_cast<int>(b)];
 }
 
-bool drawnFromGui(const ScreenItem& item) {
-    return item.name.ends_with(" (drawn)");
-}
-
-// A caption on its button, a knob on its base, a panel behind what it holds.
+// A caption on its button, a knob on its base. What a GUI hook drew is its own thing, whatever
+// else its object holds.
 bool belongTogether(const ScreenItem& a, const ScreenItem& b) {
     if (!a.object || !b.object) return false;
-    const bool panel = a.kind == ItemKind::Panel || b.kind == ItemKind::Panel;
-    if (drawnFromGui(a) || drawnFromGui(b)) {
-        // What a GUI hook draws lies on the panels of its own object and below it.
-        const ScreenItem& drawn = drawnFromGui(a) ? a : b;
-        const ScreenItem& other = drawnFromGui(a) ? b : a;
-        return other.kind == ItemKind::Panel && isAncestorOrSelf(drawn.object, other.object);
-    }
-    if (isAncestorOrSelf(a.object, b.object) || isAncestorOrSelf(b.object, a.object)) return true;
-    return panel && a.object->parentObject() && a.object->parentObject() == b.object->parentObject();
+    if (a.name.ends_with(" (drawn)") || b.name.ends_with(" (drawn)")) return false;
+    return isAncestorOrSelf(a.object, b.object) || isAncestorOrSelf(b.object, a.object);
 }
 
 std::optional<engine::Rect> intersection(const engine::Rect& a, const engine::Rect& b) {
@@ -301,8 +294,9 @@ std::optional<engine::Rect> intersection(const engine::Rect& a, const engine::Re
 
 bool coversScreen(const ScreenItem& item, Vec2 screen) {
     const engine::Rect& r = item.rect;
-    return (item.kind == ItemKind::Panel || item.kind == ItemKind::Picture) && r.x <= kTouching &&
-           r.y <= kTouching && r.x + r.width >= screen.x - kTouching &&
+    return (item.kind == ItemKind::Panel || item.kind == ItemKind::Picture ||
+            item.kind == ItemKind::Control) &&
+           r.x <= kTouching && r.y <= kTouching && r.x + r.width >= screen.x - kTouching &&
            r.y + r.height >= screen.y - kTouching;
 }
 
@@ -349,11 +343,13 @@ std::vector<Overlap> findOverlaps(const std::vector<ScreenItem>& items, Vec2 scr
     std::stable_sort(sorted.begin(), sorted.end(),
                      [](const ScreenItem* a, const ScreenItem* b) { return a->order < b->order; });
     std::vector<Overlap> found;
-    // What the topmost backdrop hides no longer counts, but a control under it still takes clicks.
+    // What the topmost backdrop hides no longer counts, but a control under it still takes clicks
+    // unless the backdrop itself catches them.
     std::size_t from = 0;
     for (std::size_t i = sorted.size(); i-- > 0;) {
         if (!coversScreen(*sorted[i], screen)) continue;
-        for (std::size_t j = 0; j < i; ++j)
+        const bool catchesClicks = sorted[i]->kind == ItemKind::Control;
+        for (std::size_t j = 0; j < i && !catchesClicks; ++j)
             if (sorted[j]->kind == ItemKind::Control &&
                 !isAncestorOrSelf(sorted[i]->object, sorted[j]->object))
                 found.push_back({*sorted[j], *sorted[i], sorted[j]->rect});

@@ -50,8 +50,9 @@ struct Overlap {
 
 // The pairs that cover each other. A backing never counts against what belongs with it (its own
 // object's ancestors, descendants and siblings), nor does a caption against its button. A
-// backdrop (a panel or picture over the whole screen) hides what is drawn before it: only a
-// control still live under it counts, since a click there would reach it unseen.
+// backdrop (anything over the whole screen) hides what is drawn before it: only a control still
+// live under it counts, since a click there would reach it unseen; a backdrop that takes clicks
+// itself leaves nothing live under it.
 std::vector<Overlap> findOverlaps(const std::vector<ScreenItem>& items, Vec2 screen);
 
 // "scene 3 at 1280x768: controllers/pause (Control 1200,700 64x64) under HUD Help/goal (...)"

@@ -58,8 +58,8 @@ TEST(ScreenItems, OnlyThingsThatMustKeepClearAreReportedWhenTheyCoverEachOther) 
          item(h.caption, Kind::Text, shifted, 2), false},
         {"a read-out on its panel", item(h.bar, Kind::Panel, box, 1), item(h.time, Kind::Text, shifted, 2),
          false},
-        {"a title on a panel it does not belong to", item(h.bar, Kind::Panel, box, 1),
-         item(h.title, Kind::Text, shifted, 2), true},
+        {"a title on another panel", item(h.bar, Kind::Panel, box, 1), item(h.title, Kind::Text, shifted, 2),
+         false},
         {"two pictures on each other", item(h.button, Kind::Picture, box, 1),
          item(h.title, Kind::Picture, shifted, 2), true},
         {"two panels", item(h.bar, Kind::Panel, box, 1), item(h.panel, Kind::Panel, shifted, 2), false},
@@ -77,8 +77,8 @@ TEST(ScreenItems, OnlyThingsThatMustKeepClearAreReportedWhenTheyCoverEachOther) 
          item(h.dialog, Kind::Inset, shifted, 1), true},
         {"an inset over a map", item(h.map, Kind::Panel, box, 0), item(h.dialog, Kind::Inset, shifted, 1),
          true},
-        {"a drawing on its own object's panel", item(h.map, Kind::Panel, box, 1),
-         item(h.drawer, Kind::Picture, shifted, 2, " (drawn)"), false},
+        {"a read-out on the player's own vehicle", item(h.van, Kind::Player, box, 0),
+         item(h.side, Kind::Text, shifted, 1), false},
         {"a drawing over a read-out of its own object", item(h.mapText, Kind::Text, box, 1),
          item(h.drawer, Kind::Picture, shifted, 2, " (drawn)"), true},
         {"the banner over a button", item(h.button, Kind::Control, box, 1),
@@ -112,6 +112,11 @@ TEST(ScreenItems, ABackdropHidesWhatIsUnderItButNotAControlThatStillTakesClicks)
     EXPECT_EQ(withButton[0].under.name, "button");
     EXPECT_EQ(withButton[0].over.name, "panel");
     EXPECT_EQ(describe(withButton[0]), "button (control 120,110 100x50) under panel (panel -10,-10 820x500)");
+
+    // A backdrop that takes clicks itself leaves the button nothing to take.
+    ScreenItem catcher = backdrop;
+    catcher.kind = Kind::Control;
+    EXPECT_TRUE(findOverlaps({text, button, catcher, dialogTitle}, kScreen).empty());
 }
 
 class Drawer : public Component {
