@@ -3,6 +3,7 @@
 
 #include "HeadlessPlay.hpp"
 #include "desktop/HudTargets.hpp"
+#include "desktop/LayoutItems.hpp"
 #include "driving/CarController.hpp"
 #include "desktop/TakeOffHint.hpp"
 #include "engine/components/Camera.hpp"
@@ -79,15 +80,20 @@ TEST(GoalDistance, ReadsTheGroundDistanceFromThePlayerToTheGoalUnderItsArrow) {
     const engine::Vec3 car = you->transform().position();
     const long metres = std::lround(glm::length(engine::Vec2(destination.x - car.x, destination.z - car.z)));
     EXPECT_EQ(text(play, kHelp + "goal/readout"), std::to_string(metres) + " m");
-    // The read-out hangs under the arrow on the screen, and carries the goal's star.
+    // The read-out hangs under the arrow on the screen, and carries the goal's star; the arrow rides
+    // over the car, so the read-out goes under the car instead of over it.
     const engine::Rect tag = play.find(kHelp + "goal")->getComponent<engine::ImageWidget>()->screenRect();
     EXPECT_EQ(play.find(kHelp + "goal/star")->getComponent<engine::ImageWidget>()->image.name, "star");
     const engine::Camera* camera = desktop::hud::viewingCamera(*play.engine().scene(), goal->arrow->layer());
     ASSERT_NE(camera, nullptr);
     const engine::Vec3 arrow = camera->worldToScreenPoint(goal->arrow->transform().position());
-    const float scale = engine::uiScale({800.0f, 480.0f}, 1.0f); // the headless screen
     EXPECT_NEAR(tag.x + tag.width * 0.5f, arrow.x, 0.5f);
-    EXPECT_NEAR(tag.y + tag.height * 0.5f, arrow.y - 56.0f * scale, 0.5f);
+    const std::optional<engine::Rect> drawn = desktop::arrowDrawnOnScreen(*play.engine().scene(), *goal->arrow);
+    const std::optional<engine::Rect> body = desktop::playerOnScreen(*play.engine().scene(), *you);
+    ASSERT_TRUE(drawn && body);
+    EXPECT_LE(tag.y + tag.height, drawn->y) << "under the arrow as drawn";
+    EXPECT_LE(tag.y + tag.height, body->y) << "under the car, not on it";
+    EXPECT_GE(tag.y, 0.0f) << "on the screen";
 }
 
 TEST(GoalDistance, OnFootTheGoalIsUnderTheArrowFloatingOverIt) {
