@@ -94,10 +94,16 @@ Image joystickKnob() {
     return c.toImage();
 }
 
+// Plain white, tinted into the minimap's roads, fields and fences.
+Image mapTile() {
+    return Image{4, 4, std::vector<std::uint8_t>(4 * 4 * 4, 255), 0};
+}
+
 } // namespace
 
 void addWidgetImages(Makers<Image>& out) {
     out.emplace_back("panel", panel);
+    out.emplace_back("mapTile", mapTile);
     out.emplace_back("button", [] { return button(false); });
     out.emplace_back("buttonPressed", [] { return button(true); });
     out.emplace_back("joystickBase", joystickBase);

@@ -5,6 +5,7 @@
 #include "desktop/GoalDistance.hpp"
 #include "desktop/KeyGlyphs.hpp"
 #include "desktop/KeysMenu.hpp"
+#include "desktop/MapFeature.hpp"
 #include "desktop/Minimap.hpp"
 #include "desktop/SettingsMenu.hpp"
 #include "desktop/Speedometer.hpp"
@@ -21,6 +22,7 @@ void registerDesktopComponents(engine::ComponentRegistry& registry) {
     registry.add<KeysMenu>();
     registry.add<Speedometer>();
     registry.add<GoalDistance>();
+    registry.add<MapFeature>();
     registry.add<Minimap>();
     registry.add<TakeOffHint>();
 }

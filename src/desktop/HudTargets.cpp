@@ -6,6 +6,7 @@
 #include "engine/components/ImageWidget.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/physics/RigidBody.hpp"
+#include "engine/toolkits/FlightController.hpp"
 #include "engine/toolkits/PadVehicle.hpp"
 #include "engine/toolkits/VirtualJoystick.hpp"
 #include "shell/LevelStart.hpp"
@@ -91,6 +92,8 @@ engine::GameObject* findDrivenVehicle(engine::Scene& scene) {
         consider(v, v->race);
     for (const game::CarController* car : scene.liveComponents<game::CarController>())
         consider(car, car->GasPad);
+    for (const engine::FlightController* plane : scene.liveComponents<engine::FlightController>())
+        consider(plane, plane->stick);
     return first ? &first->gameObject() : nullptr;
 }
 

@@ -15,7 +15,7 @@ class Scene;
 namespace desktop::hud {
 
 // The vehicle the player drives now: its pads are on the screen and its body moves
-// (the pad vehicle, or the car controller's vehicle); none on foot.
+// (the pad vehicle, the car controller's vehicle or the aeroplane); none on foot.
 engine::GameObject* drivenVehicle(engine::Scene& scene);
 // Whom the player moves now: the driven vehicle, else the character the walking
 // joystick on the screen moves.

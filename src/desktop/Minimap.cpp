@@ -1,9 +1,10 @@
 #include "desktop/Minimap.hpp"
 
 #include "desktop/HudTargets.hpp"
+#include "desktop/MapFeature.hpp"
 #include "engine/components/ImageWidget.hpp"
-#include "engine/components/MeshRenderer.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/platform/Log.hpp"
 #include "pizza/CharterScript.hpp"
 
 #include <algorithm>
@@ -14,8 +15,9 @@ namespace {
 
 namespace gui = engine::gui;
 
-constexpr float kNarrowestStreet = 2.0f; // metres; road lines and crossings are left off
-
+constexpr float kThinnest = 1.5f;  // GUI pixels: a fence or a path stays visible however far it is zoomed out
+constexpr float kSegments = 12.0f; // a long piece is drawn in parts of at most range / kSegments, so the
+                                   // parts off the map can be left out
 // Marker sizes as parts of the map's width.
 constexpr float kPlayerSize = 0.15f;
 constexpr float kGoalSize = 0.14f;
@@ -57,25 +59,20 @@ void marker(gui::ImmediateGui& g, glm::vec2 at, float size, const char* picture,
 } // namespace
 
 void Minimap::describe(engine::Schema<Minimap>& s) {
-    s.field("frame", &Minimap::frame)
-        .field("range", &Minimap::range)
-        .field("streets", &Minimap::streets)
-        .field("walkerTag", &Minimap::walkerTag);
+    s.field("frame", &Minimap::frame).field("range", &Minimap::range).field("walkerTag", &Minimap::walkerTag);
 }
 
 void Minimap::start() {
-    engine::GameObject* root = scene().findByName(streets, true);
-    if (!root) return;
-    for (engine::Transform* t : root->transform().children()) {
-        if (!t->gameObject().getComponent<engine::MeshRenderer>()) continue;
-        // The footprint of the box as it is turned in the world.
-        const engine::Vec3 scale = t->lossyScale();
-        const engine::Quat turn = t->rotation();
-        const engine::Vec3 half = glm::abs(turn * engine::Vec3(scale.x * 0.5f, 0.0f, 0.0f)) +
-                                  glm::abs(turn * engine::Vec3(0.0f, 0.0f, scale.z * 0.5f));
-        if (std::min(half.x, half.z) * 2.0f < kNarrowestStreet) continue;
-        const engine::Vec3 c = t->position();
-        streets_.push_back({{c.x - half.x, c.z - half.z}, {c.x + half.x, c.z + half.z}});
+    // The ground does not move: it is read once.
+    for (const MapFeature* feature : scene().components<MapFeature>()) {
+        const std::optional<engine::Vec4> colour = feature->colour();
+        if (!colour) {
+            engine().log().write("Minimap: " + feature->gameObject().path() +
+                                 " has a MapFeature of unknown kind \"" + feature->kind + "\"");
+            continue;
+        }
+        for (const MapFeature::Piece& piece : feature->pieces())
+            shapes_.push_back({piece.centre, piece.half, piece.yaw, *colour});
     }
 }
 
@@ -94,14 +91,46 @@ void Minimap::onGUI() {
     const MapView map{area, {at.x, at.z}, area.width / range};
     gui::ImmediateGui& g = engine().gui();
 
-    g.setColor(kWhite);
-    for (const Area& street : streets_) {
-        const glm::vec2 a = glm::clamp(map.toGui(street.min.x, street.max.y), glm::vec2(area.x, area.y),
-                                       glm::vec2(area.x + area.width, area.y + area.height));
-        const glm::vec2 b = glm::clamp(map.toGui(street.max.x, street.min.y), glm::vec2(area.x, area.y),
-                                       glm::vec2(area.x + area.width, area.y + area.height));
-        if (b.x - a.x > 0.5f && b.y - a.y > 0.5f) g.box({a.x, a.y, b.x - a.x, b.y - a.y});
+    const float part = range / kSegments;
+    for (const Shape& shape : shapes_) {
+        // Long pieces go in parts along their length; a part is drawn where its middle is on the map.
+        const bool lengthwise = shape.half.y >= shape.half.x;
+        const float length = 2.0f * (lengthwise ? shape.half.y : shape.half.x);
+        const int parts = std::max(1, static_cast<int>(std::ceil(length / part)));
+        const float step = length / static_cast<float>(parts);
+        const float turn = glm::radians(shape.yaw);
+        const engine::Vec2 axis = lengthwise ? engine::Vec2(std::sin(turn), std::cos(turn))
+                                             : engine::Vec2(std::cos(turn), -std::sin(turn));
+        const glm::vec2 size = glm::max(
+            glm::vec2(lengthwise ? shape.half.x * 2.0f : step, lengthwise ? step : shape.half.y * 2.0f) *
+                map.pixelsPerMetre,
+            glm::vec2(kThinnest));
+        // Pieces that lie square to north are cut at the map's edge exactly.
+        const float quarter = std::fmod(std::abs(shape.yaw) + 0.5f, 90.0f);
+        const bool square = quarter <= 1.0f;
+        const bool across = square && std::fmod(std::abs(shape.yaw) + 45.0f, 180.0f) > 90.0f;
+        const glm::vec2 upright = across ? glm::vec2(size.y, size.x) : size;
+        for (int i = 0; i < parts; ++i) {
+            const engine::Vec2 at =
+                shape.centre + axis * ((static_cast<float>(i) + 0.5f) * step - length * 0.5f);
+            const glm::vec2 middle = map.toGui(at.x, at.y);
+            g.resetState();
+            g.setColor(shape.colour);
+            if (square) {
+                const glm::vec2 a = glm::clamp(middle - upright * 0.5f, glm::vec2(area.x, area.y),
+                                               glm::vec2(area.x + area.width, area.y + area.height));
+                const glm::vec2 b = glm::clamp(middle + upright * 0.5f, glm::vec2(area.x, area.y),
+                                               glm::vec2(area.x + area.width, area.y + area.height));
+                if (b.x - a.x > 0.5f && b.y - a.y > 0.5f)
+                    g.drawTexture({a.x, a.y, b.x - a.x, b.y - a.y}, "mapTile");
+                continue;
+            }
+            if (!map.inside(middle, 0.0f)) continue;
+            g.rotateAroundPivot(shape.yaw, middle);
+            g.drawTexture({middle.x - size.x * 0.5f, middle.y - size.y * 0.5f, size.x, size.y}, "mapTile");
+        }
     }
+    g.resetState();
 
     for (game::CharterScript* follower : scene().components<game::CharterScript>()) {
         if (!follower->gameObject().activeInHierarchy()) continue;
