@@ -167,15 +167,14 @@ TEST(Minimap, DrawsTheStreetsTrafficGoalAndPlayerInDistinctShapesInsideItsPanel)
     EXPECT_EQ(count(gui, "arrow"), 1);        // the player
     EXPECT_EQ(count(gui, "star"), 1);         // the goal: a shape of its own, not only a colour
     EXPECT_GT(count(gui, "joystickKnob"), 0); // traffic and pedestrians near by
-    const auto boxes = std::count_if(gui.commands().begin(), gui.commands().end(),
-                                     [](const auto& c) { return c.kind == engine::gui::CommandKind::Box; });
-    EXPECT_GT(boxes, 2); // the streets
+    EXPECT_GT(count(gui, "mapTile"), 2); // the streets
 
     const engine::Rect panel =
         play.find(kHelp + "minimap")->getComponent<engine::ImageWidget>()->screenRect();
     const float top = static_cast<float>(play.engine().screenHeight()) - panel.y - panel.height;
     for (const auto& c : gui.commands()) {
-        if (c.name != "star" && c.name != "joystickKnob") continue;
+        // The town's streets lie square to north, so they are cut at the panel's edge.
+        if (c.name != "star" && c.name != "joystickKnob" && c.name != "mapTile") continue;
         EXPECT_GE(c.rect.x, panel.x - 0.01f) << c.name;
         EXPECT_LE(c.rect.x + c.rect.width, panel.x + panel.width + 0.01f) << c.name;
         EXPECT_GE(c.rect.y, top - 0.01f) << c.name;
@@ -185,6 +184,20 @@ TEST(Minimap, DrawsTheStreetsTrafficGoalAndPlayerInDistinctShapesInsideItsPanel)
     play.clickThrough("controllers/pause", "controllers/UI Camera");
     EXPECT_FALSE(play.find(kHelp + "minimap")->activeSelf());
     EXPECT_EQ(count(play.engine().gui(), "star"), 0);
+}
+
+TEST(Minimap, AHorseLevelShowsTheGroundItsSceneMarks) {
+    test::HeadlessPlay play;
+    play.load(13);
+    play.click("controllers/MD/StartButton");
+    play.seconds(0.5f);
+    ASSERT_TRUE(play.find(kHelp + "minimap")->activeSelf());
+    // The farm's paddock, its path and the apron near the plane, each in its own colour.
+    std::vector<glm::vec4> colours;
+    for (const auto& c : play.engine().gui().commands())
+        if (c.name == "mapTile" && std::find(colours.begin(), colours.end(), c.color) == colours.end())
+            colours.push_back(c.color);
+    EXPECT_GE(colours.size(), 3u);
 }
 
 } // namespace
