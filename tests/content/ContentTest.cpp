@@ -35,6 +35,7 @@ const Needed needed[] = {
     {Kind::Image, "joystickKnob"},
     {Kind::Image, "lifeIcon"},
     {Kind::Image, "panel"},
+    {Kind::Image, "mapTile"},
     {Kind::Image, "button"},
     {Kind::Image, "buttonPressed"},
     {Kind::Image, "star"},
