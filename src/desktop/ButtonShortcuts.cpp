@@ -72,9 +72,14 @@ std::optional<engine::Vec2> ButtonShortcuts::pressPoint(engine::GameObject* butt
 
 std::optional<engine::Vec2>
 ButtonShortcuts::firstPressPoint(const std::vector<engine::GameObject*>& buttons) const {
+    engine::GameObject* button = firstPressable(buttons);
+    return button ? pressPoint(button) : std::nullopt;
+}
+
+engine::GameObject* ButtonShortcuts::firstPressable(const std::vector<engine::GameObject*>& buttons) const {
     for (engine::GameObject* button : buttons)
-        if (auto point = pressPoint(button)) return point;
-    return std::nullopt;
+        if (pressPoint(button)) return button;
+    return nullptr;
 }
 
 } // namespace desktop

@@ -41,7 +41,8 @@ class ButtonShortcuts : public engine::Component {
     // Where a pointer presses `button` now (screen pixels, origin bottom left), or
     // nothing while it cannot be pressed: hidden, its image switched off, or off screen.
     std::optional<engine::Vec2> pressPoint(engine::GameObject* button) const;
-    // The first of `buttons` that can be pressed now.
+    // The first of `buttons` that can be pressed now, and where.
+    engine::GameObject* firstPressable(const std::vector<engine::GameObject*>& buttons) const;
     std::optional<engine::Vec2> firstPressPoint(const std::vector<engine::GameObject*>& buttons) const;
     // Names a button of its screen: the shortcuts of the screen on top are pressed.
     bool namesButtons() const {

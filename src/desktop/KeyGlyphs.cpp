@@ -59,15 +59,17 @@ class Painter {
         }
         return out;
     }
-    // A cap under the middle of a point seen on the screen (pixels, origin bottom left).
-    void capUnder(engine::Vec2 screenPoint, const std::string& text) {
+    // A cap on `control`, under the middle of a point of it seen on the screen (pixels, origin
+    // bottom left).
+    void capUnder(engine::Vec2 screenPoint, const std::string& text, const engine::GameObject& control) {
         const float guiY = static_cast<float>(engine_.screenHeight()) - screenPoint.y + kBelowCentre * scale_;
-        cap({screenPoint.x, guiY}, text);
+        cap({screenPoint.x, guiY}, text, &control);
     }
-    void cap(engine::Vec2 guiPoint, const std::string& text) {
+    void cap(engine::Vec2 guiPoint, const std::string& text, const engine::GameObject* control) {
         if (text.empty()) return;
         const engine::Rect r = KeyGlyphs::capAt(guiPoint, text.size(), scale_);
         engine::gui::ImmediateGui& g = engine_.gui();
+        g.setSubject(control);
         g.setDepth(kOnTop);
         g.setColor({1.0f, 1.0f, 1.0f, 1.0f});
         g.box({r.x, r.y, r.width, r.height});
@@ -114,7 +116,7 @@ void KeyGlyphs::onGUI() {
         const std::string skip = paint.caption(Action::Press) + ": skip";
         paint.cap({static_cast<float>(e.screenWidth()) * 0.5f,
                    static_cast<float>(e.screenHeight()) - 24.0f * e.uiScale()},
-                  skip);
+                  skip, nullptr);
     }
     if (!bridge.keysInUse()) return;
     const std::optional<engine::Rect> focused = bridge.focus().rect();
@@ -122,6 +124,7 @@ void KeyGlyphs::onGUI() {
         // A light ring inside a dark one reads on any button and any background.
         engine::gui::ImmediateGui& g = e.gui();
         g.setDepth(kOnTop);
+        g.setSubject(bridge.focus().focused());
         const engine::Rect r = *focused;
         const float top = static_cast<float>(e.screenHeight()) - r.y - r.height;
         for (const auto& [grow, colour] :
@@ -137,28 +140,33 @@ void KeyGlyphs::onGUI() {
     for (const ButtonShortcuts* s : live)
         for (const PadGlyph& g : kPadGlyphs)
             for (engine::GameObject* pad : s->*g.pads)
-                if (auto at = pressPointOf(pad, s->camera)) paint.capUnder(*at, paint.caption(g.action));
+                if (auto at = pressPointOf(pad, s->camera)) paint.capUnder(*at, paint.caption(g.action), *pad);
     const auto top =
         std::find_if(live.rbegin(), live.rend(), [](const ButtonShortcuts* s) { return s->namesButtons(); });
     if (top != live.rend()) {
         const ButtonShortcuts& s = **top;
-        if (auto at = s.pressPoint(s.pauseButton)) paint.capUnder(*at, paint.caption(Action::Pause));
+        if (auto at = s.pressPoint(s.pauseButton))
+            paint.capUnder(*at, paint.caption(Action::Pause), *s.pauseButton);
         if (!focused)
-            if (auto at = s.firstPressPoint(s.mainButtons)) paint.capUnder(*at, paint.caption(Action::Press));
+            if (engine::GameObject* button = s.firstPressable(s.mainButtons))
+                paint.capUnder(*s.pressPoint(button), paint.caption(Action::Press), *button);
     }
 
     for (const engine::VirtualJoystick* stick : liveComponentsOf<engine::VirtualJoystick>(scene()))
         if (stick->joystickName == ControlBridge::kJoystickName)
             paint.capUnder(
                 middle(stick->screenRect()),
-                paint.captions({Action::WalkForward, Action::TurnLeft, Action::WalkBack, Action::TurnRight}));
+                paint.captions({Action::WalkForward, Action::TurnLeft, Action::WalkBack, Action::TurnRight}),
+                stick->gameObject());
     for (const engine::FlightController* plane : liveComponentsOf<engine::FlightController>(scene())) {
         if (const engine::ImageWidget* lever = usable(plane->throttleLever))
             paint.capUnder(middle(lever->screenRect()),
-                           paint.captions({Action::ThrottleUp, Action::ThrottleDown}));
+                           paint.captions({Action::ThrottleUp, Action::ThrottleDown}), lever->gameObject());
         if (const engine::ImageWidget* pad = usable(plane->stick))
-            paint.capUnder(middle(pad->screenRect()), paint.captions({Action::StickForward, Action::StickBack,
-                                                                      Action::RollLeft, Action::RollRight}));
+            paint.capUnder(middle(pad->screenRect()),
+                           paint.captions({Action::StickForward, Action::StickBack, Action::RollLeft,
+                                           Action::RollRight}),
+                           pad->gameObject());
     }
 }
 

@@ -111,9 +111,9 @@ void Minimap::onGUI() {
         const bool across = square && std::fmod(std::abs(shape.yaw) + 45.0f, 180.0f) > 90.0f;
         const glm::vec2 upright = across ? glm::vec2(size.y, size.x) : size;
         for (int i = 0; i < parts; ++i) {
-            const engine::Vec2 at =
+            const engine::Vec2 piece =
                 shape.centre + axis * ((static_cast<float>(i) + 0.5f) * step - length * 0.5f);
-            const glm::vec2 middle = map.toGui(at.x, at.y);
+            const glm::vec2 middle = map.toGui(piece.x, piece.y);
             g.resetState();
             g.setColor(shape.colour);
             if (square) {

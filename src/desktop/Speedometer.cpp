@@ -17,7 +17,8 @@ void Speedometer::describe(engine::Schema<Speedometer>& s) {
 }
 
 void Speedometer::update() {
-    engine::GameObject* vehicle = hud::playSuspended() ? nullptr : hud::drivenVehicle(scene());
+    // Only once play is under way: the mission dialog has the foot of the screen before that.
+    engine::GameObject* vehicle = hud::playUnderWay(scene()) ? hud::drivenVehicle(scene()) : nullptr;
     if (gauge && gauge->activeSelf() != (vehicle != nullptr)) gauge->setActive(vehicle != nullptr);
     if (!vehicle || !readout) return;
     const float speed = glm::length(vehicle->getComponent<engine::RigidBody>()->velocity()) * factor;

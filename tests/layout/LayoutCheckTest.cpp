@@ -105,6 +105,12 @@ std::vector<Case> cases() {
     return out;
 }
 
+// Test lists name a case by its tour and size, not by its bytes.
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.tour.filename().string() << " at " << c.size.width << "x" << c.size.height << ", UI "
+         << c.size.uiScale << " %";
+}
+
 class LayoutCheck : public ::testing::TestWithParam<Case> {};
 
 TEST_P(LayoutCheck, NothingCoversAnythingElse) {

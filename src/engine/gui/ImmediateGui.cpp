@@ -26,6 +26,7 @@ void ImmediateGui::resetState() {
     matrix_ = glm::mat3(1.0f);
     color_ = glm::vec4(1.0f);
     depth_ = 0;
+    subject_ = nullptr;
 }
 
 void ImmediateGui::rotateAroundPivot(float angleDegrees, const glm::vec2& pivot) {
@@ -40,7 +41,7 @@ void ImmediateGui::rotateAroundPivot(float angleDegrees, const glm::vec2& pivot)
 }
 
 void ImmediateGui::record(CommandKind kind, const Rect& rect, std::string_view name) {
-    commands_.push_back({kind, rect, std::string(name), color_, matrix_, depth_, owner_});
+    commands_.push_back({kind, rect, std::string(name), color_, matrix_, depth_, owner_, 0.0f, subject_});
 }
 
 void ImmediateGui::drawTexture(const Rect& rect, std::string_view texture) {

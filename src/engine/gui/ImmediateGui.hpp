@@ -36,6 +36,7 @@ struct GuiCommand {
     int depth = 0;               // GUI depth when recorded; lower draws on top
     const void* owner = nullptr; // the object whose GUI hook recorded it, for layout checks
     float lineWidth = 0.0f;      // a frame's line (GUI pixels)
+    const void* subject = nullptr; // the object it captions (a key cap's control), for layout checks
 };
 
 // The rectangle's corners after its matrix: top left, top right, bottom right,
@@ -53,6 +54,8 @@ class ImmediateGui {
     void setDepth(int depth) { depth_ = depth; }
     // What the commands recorded from now on belong to (the frame loop sets the object whose GUI hook runs).
     void setOwner(const void* owner) { owner_ = owner; }
+    // The object the commands recorded from now on caption, so they may sit on it (none: their own thing).
+    void setSubject(const void* subject) { subject_ = subject; }
     void setColor(const glm::vec4& rgba) { color_ = rgba; }
     // Turns everything drawn afterwards about `pivot` (GUI pixels), clockwise on
     // screen for positive angles, on top of the rotations already made.
@@ -75,6 +78,7 @@ class ImmediateGui {
     glm::vec4 color_{1.0f};
     int depth_ = 0;
     const void* owner_ = nullptr;
+    const void* subject_ = nullptr;
 };
 
 } // namespace engine::gui

@@ -97,9 +97,10 @@ class Census {
         return static_cast<int>(std::find(cameras_.begin(), cameras_.end(), camera) - cameras_.begin());
     }
 
-    void add(std::string name, ItemKind kind, engine::Rect rect, const GameObject* object, int order) {
+    void add(std::string name, ItemKind kind, engine::Rect rect, const GameObject* object, int order,
+             const GameObject* captions = nullptr) {
         if (rect.width <= 0.0f || rect.height <= 0.0f) return;
-        items_.push_back({std::move(name), kind, rect, object, order});
+        items_.push_back({std::move(name), kind, rect, object, order, captions});
     }
 
     void addCameraItems() {
@@ -213,26 +214,32 @@ class Census {
             int depth = 0;
             std::size_t first = 0;
         };
-        std::map<const void*, Drawing> byOwner;
+        // One drawing per object that drew and thing it captioned.
+        std::map<std::pair<const void*, const void*>, Drawing> drawings;
         const auto& commands = scene_.engine().gui().commands();
         for (std::size_t i = 0; i < commands.size(); ++i) {
             const GuiCommand& command = commands[i];
             const engine::Rect r = guiCommandRect(command, screen_.y);
-            const auto [at, added] = byOwner.try_emplace(command.owner, Drawing{r, true, command.depth, i});
+            const auto [at, added] =
+                drawings.try_emplace({command.owner, command.subject}, Drawing{r, true, command.depth, i});
             Drawing& d = at->second;
             if (!added) d.rect = unite(d.rect, r);
             d.words = d.words && command.kind == CommandKind::Label;
             d.depth = std::min(d.depth, command.depth);
         }
-        for (const Component* component : scene_.componentsInOrder()) {
-            const auto it = byOwner.find(&component->gameObject());
-            if (it == byOwner.end()) continue;
-            const Drawing& d = it->second;
+        std::map<const void*, const GameObject*> objects;
+        for (const Component* component : scene_.componentsInOrder())
+            objects.emplace(&component->gameObject(), &component->gameObject());
+        for (const auto& [who, d] : drawings) {
+            const auto owner = objects.find(who.first);
+            if (owner == objects.end()) continue;
+            const auto subject = objects.find(who.second);
+            const GameObject* captions = subject == objects.end() ? nullptr : subject->second;
+            const std::string name =
+                owner->second->path() + (captions ? " (drawn on " + captions->path() + ")" : " (drawn)");
             // Lower GUI depths draw on top.
-            add(component->gameObject().path() + " (drawn)", d.words ? ItemKind::Text : ItemKind::Picture,
-                d.rect, &component->gameObject(),
-                kGuiBand - d.depth * kCameraBand + static_cast<int>(d.first));
-            byOwner.erase(it);
+            add(name, d.words ? ItemKind::Text : ItemKind::Picture, d.rect, owner->second,
+                kGuiBand - d.depth * kCameraBand + static_cast<int>(d.first), captions);
         }
     }
 
@@ -275,12 +282,20 @@ bool mustKeepClear(ItemKind a, ItemKind b) {
     return kKeepClear[static_cast<int>(a)][static_cast<int>(b)];
 }
 
-// A caption on its button, a knob on its base. What a GUI hook drew is its own thing, whatever
-// else its object holds.
+bool isDrawing(const ScreenItem& item) {
+    return item.name.ends_with(")") && item.name.find(" (drawn") != std::string::npos;
+}
+
+// A caption on its button, a knob on its base, a key cap on its control. What a GUI hook drew is
+// otherwise its own thing, whatever else its object holds.
+bool related(const GameObject* a, const GameObject* b) {
+    return a && b && (isAncestorOrSelf(a, b) || isAncestorOrSelf(b, a));
+}
+
 bool belongTogether(const ScreenItem& a, const ScreenItem& b) {
-    if (!a.object || !b.object) return false;
-    if (a.name.ends_with(" (drawn)") || b.name.ends_with(" (drawn)")) return false;
-    return isAncestorOrSelf(a.object, b.object) || isAncestorOrSelf(b.object, a.object);
+    if (related(a.captions, b.object) || related(b.captions, a.object)) return true;
+    if (isDrawing(a) || isDrawing(b)) return false;
+    return related(a.object, b.object);
 }
 
 std::optional<engine::Rect> intersection(const engine::Rect& a, const engine::Rect& b) {

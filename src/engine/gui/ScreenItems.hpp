@@ -35,11 +35,12 @@ struct ScreenItem {
     engine::Rect rect;                  // screen pixels, origin bottom left
     const GameObject* object = nullptr; // its place in the hierarchy; none for the banner
     int order = 0;                      // drawing order, later on top
+    const GameObject* captions = nullptr; // what it is drawn on as its caption (a key cap's control)
 };
 
 // Everything on the screen now, back to front: the 3D overlay (objects on layers that only
 // overlay cameras draw), world labels, insets, the widgets, what the GUI hooks drew this frame
-// (one item per object that drew) and the shown banners. Call after a frame has run.
+// (one item per object that drew, and one per thing it captioned) and the shown banners. Call after a frame has run.
 std::vector<ScreenItem> screenItems(Scene& scene, const AdService& ads);
 
 struct Overlap {
@@ -49,7 +50,8 @@ struct Overlap {
 };
 
 // The pairs that cover each other. A backing never counts against what belongs with it (its own
-// object's ancestors, descendants and siblings), nor does a caption against its button. A
+// object's ancestors, descendants and siblings), nor does a caption against its button (or a
+// drawn caption against the thing it captions, its ancestors and descendants). A
 // backdrop (anything over the whole screen) hides what is drawn before it: only a control still
 // live under it counts, since a click there would reach it unseen; a backdrop that takes clicks
 // itself leaves nothing live under it.

@@ -37,6 +37,11 @@ ScreenItem item(const GameObject& o, Kind kind, engine::Rect r, int order, const
     return {o.name() + suffix, kind, r, &o, order};
 }
 
+// What `drawer` drew as the caption of `on` (a key cap).
+ScreenItem capOn(const GameObject& drawer, const GameObject& on, engine::Rect r, int order) {
+    return {drawer.name() + " (drawn on " + on.name() + ")", Kind::Picture, r, &drawer, order, &on};
+}
+
 TEST(ScreenItems, OnlyThingsThatMustKeepClearAreReportedWhenTheyCoverEachOther) {
     testing::TestEngine t;
     t.load([](Scene&) {});
@@ -81,6 +86,14 @@ TEST(ScreenItems, OnlyThingsThatMustKeepClearAreReportedWhenTheyCoverEachOther) 
          item(h.side, Kind::Text, shifted, 1), false},
         {"a drawing over a read-out of its own object", item(h.mapText, Kind::Text, box, 1),
          item(h.drawer, Kind::Picture, shifted, 2, " (drawn)"), true},
+        {"a key cap on the button it names", item(h.button, Kind::Control, box, 1),
+         capOn(h.drawer, h.button, shifted, 2), false},
+        {"a key cap on the caption of the button it names", item(h.caption, Kind::Text, box, 1),
+         capOn(h.drawer, h.button, shifted, 2), false},
+        {"a key cap on another button", item(h.button, Kind::Control, box, 1), capOn(h.drawer, h.bar, shifted, 2),
+         true},
+        {"a key cap on a read-out of the object that drew it", item(h.mapText, Kind::Text, box, 1),
+         capOn(h.drawer, h.bar, shifted, 2), true},
         {"the banner over a button", item(h.button, Kind::Control, box, 1),
          ScreenItem{"banner", Kind::Control, shifted, nullptr, 3}, true},
     };
@@ -119,10 +132,21 @@ TEST(ScreenItems, ABackdropHidesWhatIsUnderItButNotAControlThatStillTakesClicks)
     EXPECT_TRUE(findOverlaps({text, button, catcher, dialogTitle}, kScreen).empty());
 }
 
+// A picture of its own, and a key cap on a button and another on a second one.
 class Drawer : public Component {
     HC_COMPONENT(Drawer)
   public:
-    void onGUI() override { engine().gui().drawTexture({10, 20, 30, 40}, "star"); }
+    GameObject* on = nullptr;
+    GameObject* alsoOn = nullptr;
+    void onGUI() override {
+        gui::ImmediateGui& g = engine().gui();
+        g.drawTexture({10, 20, 30, 40}, "star");
+        g.setSubject(on);
+        g.box({50, 430, 20, 15});
+        g.label({52, 430, 20, 15}, "W");
+        g.setSubject(alsoOn);
+        g.box({300, 100, 20, 15});
+    }
 };
 void Drawer::describe(Schema<Drawer>&) {}
 
@@ -167,7 +191,9 @@ TEST(ScreenItems, TheCensusFindsWidgetsOverlayControlsInsetsDrawingsAndTheBanner
         text.rect = {0, 0, 110, 40};
         GameObject& off = s.createObject("off");
         off.addComponent<ImageWidget>().on = false;
-        s.createObject("drawer").addComponent<Drawer>();
+        auto& drawer = s.createObject("drawer").addComponent<Drawer>();
+        drawer.on = &play;
+        drawer.alsoOn = &off;
     });
     AdService& ads = t.services.ads();
     const BannerHandle banner = ads.createBanner("unit", kStandardBannerSize, AdPosition::TopLeft);
@@ -193,6 +219,9 @@ TEST(ScreenItems, TheCensusFindsWidgetsOverlayControlsInsetsDrawingsAndTheBanner
         // The word, not its whole rectangle: about two and a half line heights wide.
         {"play/caption", Kind::Text, {75, 40, 49, 20}, 3.0f},
         {"drawer (drawn)", Kind::Picture, {10, 420, 30, 40}, 0.01f},
+        // Each key cap its own thing, under the name of what it captions.
+        {"drawer (drawn on play)", Kind::Picture, {50, 35, 22, 15}, 0.01f},
+        {"drawer (drawn on off)", Kind::Picture, {300, 365, 20, 15}, 0.01f},
         {"banner", Kind::Control, {0, 430, 320, 50}, 0.01f},
     };
     for (const Expected& e : expected) {
@@ -212,6 +241,9 @@ TEST(ScreenItems, TheCensusFindsWidgetsOverlayControlsInsetsDrawingsAndTheBanner
     EXPECT_LT(named(items, "pause")->order, named(items, "play")->order);
     EXPECT_LT(named(items, "play")->order, named(items, "drawer (drawn)")->order);
     EXPECT_LT(named(items, "drawer (drawn)")->order, named(items, "banner")->order);
+    // The key cap sits on its button and nothing else.
+    for (const Overlap& o : findOverlaps(items, kScreen))
+        EXPECT_NE(o.over.name, "drawer (drawn on play)") << describe(o);
 }
 
 } // namespace
