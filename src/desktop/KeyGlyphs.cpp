@@ -2,6 +2,7 @@
 
 #include "desktop/ButtonShortcuts.hpp"
 #include "desktop/ControlBridge.hpp"
+#include "desktop/HudTargets.hpp"
 #include "desktop/SceneComponents.hpp"
 #include "engine/components/ImageWidget.hpp"
 #include "engine/core/Engine.hpp"
@@ -137,10 +138,6 @@ void KeyGlyphs::onGUI() {
     }
 
     const std::vector<ButtonShortcuts*> live = liveComponentsOf<ButtonShortcuts>(scene());
-    for (const ButtonShortcuts* s : live)
-        for (const PadGlyph& g : kPadGlyphs)
-            for (engine::GameObject* pad : s->*g.pads)
-                if (auto at = pressPointOf(pad, s->camera)) paint.capUnder(*at, paint.caption(g.action), *pad);
     const auto top =
         std::find_if(live.rbegin(), live.rend(), [](const ButtonShortcuts* s) { return s->namesButtons(); });
     if (top != live.rend()) {
@@ -151,7 +148,14 @@ void KeyGlyphs::onGUI() {
             if (engine::GameObject* button = s.firstPressable(s.mainButtons))
                 paint.capUnder(*s.pressPoint(button), paint.caption(Action::Press), *button);
     }
+    // The controls' caps only while play goes on: under a dialog its own buttons have the keys.
+    if (hud::playSuspended()) return;
 
+    for (const ButtonShortcuts* s : live)
+        for (const PadGlyph& g : kPadGlyphs)
+            for (engine::GameObject* pad : s->*g.pads)
+                if (auto at = pressPointOf(pad, s->camera))
+                    paint.capUnder(*at, paint.caption(g.action), *pad);
     for (const engine::VirtualJoystick* stick : liveComponentsOf<engine::VirtualJoystick>(scene()))
         if (stick->joystickName == ControlBridge::kJoystickName)
             paint.capUnder(

@@ -29,13 +29,13 @@ enum class CommandKind {
 
 struct GuiCommand {
     CommandKind kind = CommandKind::Texture;
-    Rect rect;                   // before the GUI matrix
-    std::string name;            // the texture's name, or a label's text
-    glm::vec4 color{1.0f};       // GUI colour when recorded (RGBA 0..1), tints the texture
-    glm::mat3 matrix{1.0f};      // GUI matrix when recorded (2D affine, GUI pixels)
-    int depth = 0;               // GUI depth when recorded; lower draws on top
-    const void* owner = nullptr; // the object whose GUI hook recorded it, for layout checks
-    float lineWidth = 0.0f;      // a frame's line (GUI pixels)
+    Rect rect;                     // before the GUI matrix
+    std::string name;              // the texture's name, or a label's text
+    glm::vec4 color{1.0f};         // GUI colour when recorded (RGBA 0..1), tints the texture
+    glm::mat3 matrix{1.0f};        // GUI matrix when recorded (2D affine, GUI pixels)
+    int depth = 0;                 // GUI depth when recorded; lower draws on top
+    const void* owner = nullptr;   // the object whose GUI hook recorded it, for layout checks
+    float lineWidth = 0.0f;        // a frame's line (GUI pixels)
     const void* subject = nullptr; // the object it captions (a key cap's control), for layout checks
 };
 

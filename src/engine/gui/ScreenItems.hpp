@@ -32,15 +32,16 @@ const char* kindName(ItemKind kind);
 struct ScreenItem {
     std::string name; // the object's path, or what it is ("banner")
     ItemKind kind = ItemKind::Picture;
-    engine::Rect rect;                  // screen pixels, origin bottom left
-    const GameObject* object = nullptr; // its place in the hierarchy; none for the banner
-    int order = 0;                      // drawing order, later on top
+    engine::Rect rect;                    // screen pixels, origin bottom left
+    const GameObject* object = nullptr;   // its place in the hierarchy; none for the banner
+    int order = 0;                        // drawing order, later on top
     const GameObject* captions = nullptr; // what it is drawn on as its caption (a key cap's control)
 };
 
 // Everything on the screen now, back to front: the 3D overlay (objects on layers that only
 // overlay cameras draw), world labels, insets, the widgets, what the GUI hooks drew this frame
-// (one item per object that drew, and one per thing it captioned) and the shown banners. Call after a frame has run.
+// (one item per object that drew, and one per thing it captioned) and the shown banners. Call after a frame
+// has run.
 std::vector<ScreenItem> screenItems(Scene& scene, const AdService& ads);
 
 struct Overlap {
