@@ -29,6 +29,10 @@ template <class T, class F> void eachInTree(engine::GameObject& o, const F& f) {
         eachInTree<T>(child->gameObject(), f);
 }
 
+engine::Vec2 screenOf(const engine::Engine& e) {
+    return {static_cast<float>(e.screenWidth()), static_cast<float>(e.screenHeight())};
+}
+
 std::optional<engine::Rect> bodyOnScreen(const engine::Camera& camera, engine::GameObject& o,
                                          engine::Vec2 screen) {
     std::optional<engine::Rect> r;
@@ -57,19 +61,13 @@ std::optional<engine::Rect> drawnOnScreen(const engine::Camera& camera, engine::
 std::optional<engine::Rect> playerOnScreen(engine::Scene& scene, engine::GameObject& player) {
     engine::Camera* camera = hud::viewingCamera(scene, player.layer());
     if (!camera) return std::nullopt;
-    const engine::Engine& e = scene.engine();
-    return bodyOnScreen(
-        *camera, player,
-        engine::Vec2(static_cast<float>(e.screenWidth()), static_cast<float>(e.screenHeight())));
+    return bodyOnScreen(*camera, player, screenOf(scene.engine()));
 }
 
 std::optional<engine::Rect> arrowDrawnOnScreen(engine::Scene& scene, engine::GameObject& arrow) {
     engine::Camera* camera = hud::viewingCamera(scene, arrow.layer());
     if (!camera) return std::nullopt;
-    const engine::Engine& e = scene.engine();
-    return drawnOnScreen(
-        *camera, arrow,
-        engine::Vec2(static_cast<float>(e.screenWidth()), static_cast<float>(e.screenHeight())));
+    return drawnOnScreen(*camera, arrow, screenOf(scene.engine()));
 }
 
 std::vector<gui::ScreenItem> layoutItems(engine::Scene& scene, const engine::AdService& ads) {

@@ -37,12 +37,7 @@ engine::assets::Mesh MeshMerger::finish() {
             mesh.indices.push_back(base + i);
     }
     runs_.clear();
-    if (mesh.vertices.empty()) return mesh;
-    mesh.boundsMin = mesh.boundsMax = mesh.vertices.front().position;
-    for (const auto& v : mesh.vertices) {
-        mesh.boundsMin = glm::min(mesh.boundsMin, v.position);
-        mesh.boundsMax = glm::max(mesh.boundsMax, v.position);
-    }
+    mesh.fitBounds();
     return mesh;
 }
 

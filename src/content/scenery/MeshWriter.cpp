@@ -44,11 +44,7 @@ engine::assets::Mesh MeshWriter::finish() {
     mesh_ = {};
     if (mesh.vertices.empty()) return mesh;
     mesh.parts.push_back({material_, 0, static_cast<std::uint32_t>(mesh.indices.size())});
-    mesh.boundsMin = mesh.boundsMax = mesh.vertices.front().position;
-    for (const auto& v : mesh.vertices) {
-        mesh.boundsMin = glm::min(mesh.boundsMin, v.position);
-        mesh.boundsMax = glm::max(mesh.boundsMax, v.position);
-    }
+    mesh.fitBounds();
     return mesh;
 }
 

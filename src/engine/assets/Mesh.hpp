@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <glm/common.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <string>
@@ -35,6 +36,15 @@ struct Mesh {
     glm::vec3 boundsMax{0.0f};
 
     std::size_t triangleCount() const { return indices.size() / 3; }
+    // Sets the bounds round the vertices (left as they are when there are none).
+    void fitBounds() {
+        if (vertices.empty()) return;
+        boundsMin = boundsMax = vertices.front().position;
+        for (const MeshVertex& v : vertices) {
+            boundsMin = glm::min(boundsMin, v.position);
+            boundsMax = glm::max(boundsMax, v.position);
+        }
+    }
 
     bool operator==(const Mesh&) const = default;
 };

@@ -123,11 +123,7 @@ Mesh Model::build(const OcclusionSettings& occlusion) const {
         if (count > 0) mesh.parts.push_back({material, first, count});
     }
     if (mesh.vertices.empty()) return mesh;
-    mesh.boundsMin = mesh.boundsMax = mesh.vertices[0].position;
-    for (const MeshVertex& v : mesh.vertices) {
-        mesh.boundsMin = glm::min(mesh.boundsMin, v.position);
-        mesh.boundsMax = glm::max(mesh.boundsMax, v.position);
-    }
+    mesh.fitBounds();
     bakeOcclusion(mesh, occlusion);
     return mesh;
 }
