@@ -190,9 +190,11 @@ bool playSuspended() {
 }
 
 bool playUnderWay(engine::Scene& scene) {
-    const engine::GameObject* main = scene.findWithTag("MainCamera");
-    const auto* timer = main ? main->getComponent<game::TimeController>() : nullptr;
-    return timer && timer->enabled() && !playSuspended();
+    if (playSuspended()) return false;
+    // The level's timer sits on the main camera; the live list finds it without walking the scene.
+    for (const game::TimeController* timer : scene.liveComponents<game::TimeController>())
+        if (timer->gameObject().compareTag("MainCamera")) return true;
+    return false;
 }
 
 } // namespace desktop::hud
