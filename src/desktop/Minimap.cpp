@@ -93,6 +93,13 @@ void Minimap::onGUI() {
 
     const float part = range / kSegments;
     for (const Shape& shape : shapes_) {
+        // A piece wholly off the map draws nothing: its circle (with the thinnest line's spill) is
+        // left out before it is cut into parts.
+        const glm::vec2 around = map.toGui(shape.centre.x, shape.centre.y);
+        const float reach = glm::length(shape.half) * map.pixelsPerMetre + kThinnest;
+        if (around.x + reach < area.x || around.x - reach > area.x + area.width || around.y + reach < area.y ||
+            around.y - reach > area.y + area.height)
+            continue;
         // Long pieces go in parts along their length; a part is drawn where its middle is on the map.
         const bool lengthwise = shape.half.y >= shape.half.x;
         const float length = 2.0f * (lengthwise ? shape.half.y : shape.half.x);

@@ -5,11 +5,15 @@
 #include "engine/physics/PhysicsSystem.hpp"
 
 #include <cstdint>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 #include <vector>
 
 namespace engine {
+
+// A world version no transform reaches: what holds it is looked at afresh.
+inline constexpr std::uint64_t kNoWorldVersion = std::numeric_limits<std::uint64_t>::max();
 
 struct PhysicsSystem::BodyEntry {
     BodyEntry(RigidBody& body, physics::BodyId worldId) : component(body), id(worldId) {}
@@ -17,6 +21,9 @@ struct PhysicsSystem::BodyEntry {
     physics::BodyId id;
     std::uint64_t writtenStamp = 0; // the transform's stamp after the world last wrote it or read it
     physics::Pose pushed;           // the pose the world last had from the transform (kinematic)
+    // The transform's world version when `pushed` was read from it: while it holds, nothing that
+    // places the body was written and the pose need not be read again.
+    std::uint64_t pushedVersion = kNoWorldVersion;
     // The field values the world has now.
     float mass = 0.0f;
     bool useGravity = true;
@@ -38,6 +45,9 @@ struct PhysicsSystem::ColliderEntry {
     // out since the world moves that one) with its stamp when the collider was last placed.
     std::vector<std::pair<const Transform*, std::uint64_t>> placedBy;
     Vec3 bodyScale{1.0f}; // the body object's own scale when it was last placed
+    // The transform's world version when the collider was last found in place: while it holds, no
+    // transform in `placedBy` was written, so the walk up them is left out.
+    std::uint64_t placedVersion = kNoWorldVersion;
     Vec3 center{0.0f};
     Vec3 scale{1.0f}; // the object's lossy scale the shape was built with
     Vec4 shapeKey{0.0f};

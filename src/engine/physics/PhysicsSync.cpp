@@ -43,6 +43,7 @@ void PhysicsSystem::pushFields(BodyEntry& e) {
         e.kinematic = b.kinematic_;
         // It stands where the world had it; a transform moved since is a move (kinematic) or a jump.
         e.pushed = world.bodyPose(e.id);
+        e.pushedVersion = kNoWorldVersion;
     }
     if (b.mass != e.mass) {
         e.mass = b.mass;
@@ -76,10 +77,11 @@ void PhysicsSystem::pushBodies() {
         const Transform& t = e->component.transform();
         // Kinematic bodies follow their transform wherever it is (a moving parent included); dynamic
         // ones only jump when game code wrote their transform.
-        if (e->kinematic || t.changeStamp() != e->writtenStamp) {
+        if ((e->kinematic || t.changeStamp() != e->writtenStamp) && t.worldVersion() != e->pushedVersion) {
             const physics::Pose pose = worldPose(t);
             if (!samePose(pose, e->pushed)) guarded(e->component, [&] { world.setBodyPose(e->id, pose); });
             e->pushed = pose;
+            e->pushedVersion = t.worldVersion();
         }
         e->writtenStamp = t.changeStamp();
     }
@@ -92,6 +94,7 @@ void PhysicsSystem::pullBodies() {
         Transform& t = e->component.transform();
         if (!samePose(pose, e->pushed)) t.setPositionAndRotation(pose.position, pose.rotation);
         e->pushed = pose;
+        e->pushedVersion = kNoWorldVersion;
         e->writtenStamp = t.changeStamp();
     }
 }
@@ -116,10 +119,12 @@ void PhysicsSystem::afterFixedSteps() {
 void PhysicsSystem::pushColliders() {
     for (auto& e : colliders_) {
         const Collider& c = e->component;
-        if (moved(*e, e->body) || c.center != e->center) {
+        const bool placesMoved = c.transform().worldVersion() != e->placedVersion && moved(*e, e->body);
+        if (placesMoved || c.center != e->center) {
             place(*e);
             if (c.transform().lossyScale() != e->scale) reshape(*e);
         }
+        e->placedVersion = c.transform().worldVersion();
         if (c.shapeKey() != e->shapeKey) reshape(*e);
         if (!e->id) continue;
         physics::World& world = worldForChange("change a collider");
