@@ -11,7 +11,6 @@ namespace engine::render {
 namespace {
 
 const char* const kVertex = R"(
-invariant gl_Position;
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -79,27 +78,6 @@ void main() {
     // Looking up a little off the surface keeps faces from shading themselves.
     vShadow = (uShadowMatrix * vec4(world.xyz + normalize(vNormal) * uShadow.y, 1.0)).xyz;
 #endif
-}
-)";
-
-// The same position as kVertex, bit for bit, so the colour pass finds its depth equal.
-const char* const kDepthVertex = R"(
-invariant gl_Position;
-layout(location = 0) in vec3 aPosition;
-layout(location = 4) in vec4 iModel0;
-layout(location = 5) in vec4 iModel1;
-layout(location = 6) in vec4 iModel2;
-layout(location = 7) in vec4 iModel3;
-uniform mat4 uViewProjection;
-void main() {
-    mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
-    vec4 world = model * vec4(aPosition, 1.0);
-    gl_Position = uViewProjection * world;
-}
-)";
-
-const char* const kDepthFragment = R"(
-void main() {
 }
 )";
 
@@ -230,8 +208,7 @@ MeshPass::Variant::Variant(int features)
       mapping(optionalUniform(program, "uMapping")) {}
 
 MeshPass::MeshPass(GpuMeshes& meshes, MaterialTextures& textures)
-    : meshes_(meshes), textures_(textures), depthProgram_("mesh depth", kDepthVertex, kDepthFragment),
-      depthViewProjection_(depthProgram_.uniform("uViewProjection")) {}
+    : meshes_(meshes), textures_(textures) {}
 
 MeshPass::Variant& MeshPass::variant(int features) {
     std::unique_ptr<Variant>& made = variants_[static_cast<std::size_t>(features)];
@@ -332,12 +309,11 @@ void MeshPass::useMaterial(const Variant& v, const assets::Material& m) {
     glBindTexture(GL_TEXTURE_2D, m.texture.empty() ? textures_.white() : textures_.texture(m.texture));
 }
 
-void MeshPass::drawRuns(const CameraPass& pass, const ShadowFit* shadow, GLuint shadowMap, bool blended,
-                        bool depthDone) {
+void MeshPass::drawRuns(const CameraPass& pass, const ShadowFit* shadow, GLuint shadowMap, bool blended) {
     const assets::MaterialTable& materials =
         pass.scene->materials ? *pass.scene->materials : plainMaterials();
     glEnable(GL_DEPTH_TEST);
-    glDepthFunc(depthDone ? GL_LEQUAL : GL_LESS);
+    glDepthFunc(GL_LESS);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     if (blended) {
@@ -346,7 +322,7 @@ void MeshPass::drawRuns(const CameraPass& pass, const ShadowFit* shadow, GLuint 
         glDepthMask(GL_FALSE);
     } else {
         glDisable(GL_BLEND);
-        glDepthMask(depthDone ? GL_FALSE : GL_TRUE);
+        glDepthMask(GL_TRUE);
     }
     // Each variant takes the frame's uniforms once, when first used.
     std::array<bool, Variant::kCount> ready{};
@@ -379,26 +355,11 @@ void MeshPass::drawRuns(const CameraPass& pass, const ShadowFit* shadow, GLuint 
 }
 
 void MeshPass::drawOpaque(const CameraPass& pass, const ShadowFit* shadow, GLuint shadowMap) {
-    if (opaque_.empty()) return;
-    // Depth first, with no colour: then each pixel is shaded once, by the surface that shows,
-    // where layered ground and walls behind walls would shade it two or three times.
-    glUseProgram(depthProgram_.id());
-    glUniformMatrix4fv(depthViewProjection_, 1, GL_FALSE, &pass.viewProjection[0][0]);
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LESS);
-    glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
-    for (const InstanceRun& run : batch_.runs())
-        if (!blends(run)) batch_.draw(run);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    drawRuns(pass, shadow, shadowMap, false, true);
+    if (!opaque_.empty()) drawRuns(pass, shadow, shadowMap, false);
 }
 
 void MeshPass::drawBlended(const CameraPass& pass, const ShadowFit* shadow, GLuint shadowMap) {
-    if (!blended_.empty()) drawRuns(pass, shadow, shadowMap, true, false);
+    if (!blended_.empty()) drawRuns(pass, shadow, shadowMap, true);
 }
 
 } // namespace engine::render

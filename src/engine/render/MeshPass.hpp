@@ -58,14 +58,11 @@ class MeshPass {
     Variant& variant(int features);
     void useVariant(Variant& v, const CameraPass& pass, const ShadowFit* shadow, GLuint shadowMap);
     void useMaterial(const Variant& v, const assets::Material& material);
-    void drawRuns(const CameraPass& pass, const ShadowFit* shadow, GLuint shadowMap, bool blended,
-                  bool depthDone);
+    void drawRuns(const CameraPass& pass, const ShadowFit* shadow, GLuint shadowMap, bool blended);
 
     GpuMeshes& meshes_;
     MaterialTextures& textures_;
     std::array<std::unique_ptr<Variant>, Variant::kCount> variants_; // compiled when first drawn
-    GlProgram depthProgram_;
-    GLint depthViewProjection_;
     InstanceBatch batch_;
     std::vector<Pick> opaque_, blended_; // kept between frames so a frame allocates nothing new
 };
