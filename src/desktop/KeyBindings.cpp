@@ -183,6 +183,8 @@ std::vector<Action> KeyBindings::sharing(Action action, std::string_view sdlName
 
 bool KeyBindings::matches(std::string_view key, const std::vector<std::string>& keys,
                           const engine::InputFrame& frame, engine::Platform platform) const {
+    // Most frames hold no key: nothing to name.
+    if (keys.empty()) return false;
     const bool withShift = key.starts_with(kShift);
     const std::optional<std::string> name = engine::engineKeyName(unshifted(key));
     if (!name || isBackKey(*name, platform) || !listed(keys, *name)) return false;

@@ -49,8 +49,20 @@ btTransform World::Impl::worldTransform(const ColliderRec& collider) {
 void World::Impl::wakeBodiesNear(const ColliderRec& collider) {
     btVector3 min, max;
     collider.built.shape->getAabb(worldTransform(collider), min, max);
-    Waker waker;
-    broadphase.aabbTest(min, max, waker);
+    // A collider moving every frame (a walker) asks this twice a frame: with few bodies, looking at
+    // each one's broadphase box is cheaper than walking the broadphase's trees, and wakes the same.
+    constexpr std::size_t kFewBodies = 32;
+    if (bodies.size() > kFewBodies) {
+        Waker waker;
+        broadphase.aabbTest(min, max, waker);
+        return;
+    }
+    const btDbvtVolume box = btDbvtVolume::FromMM(min, max);
+    for (const auto& [id, body] : bodies) {
+        btRigidBody& rigid = *body->rigid;
+        const auto* proxy = static_cast<const btDbvtProxy*>(rigid.getBroadphaseHandle());
+        if (proxy && !rigid.isStaticOrKinematicObject() && Intersect(proxy->leaf->volume, box)) rigid.activate(true);
+    }
 }
 
 void World::Impl::placeStandalone(ColliderRec& collider) {

@@ -5,7 +5,6 @@
 #include "engine/components/Scenery.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Scene.hpp"
-#include "engine/render/SightFade.hpp"
 
 #include <algorithm>
 #include <functional>
@@ -154,13 +153,17 @@ void MeshList::fade(std::vector<MeshDraw>& meshes, std::span<const SightLine> si
     // What a camera follows never hides itself: each line skips the run of its target's subtree.
     std::vector<std::pair<std::size_t, std::size_t>>& own = followed_;
     own.clear();
-    for (const SightLine& line : sights)
+    std::vector<SightBox>& boxes = sightBoxes_;
+    boxes.clear();
+    for (const SightLine& line : sights) {
         own.push_back(line.target ? entriesUnder(line.target->transform())
                                   : std::pair<std::size_t, std::size_t>{});
+        boxes.emplace_back(line.from, line.to);
+    }
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         for (std::size_t s = 0; s < sights.size(); ++s) {
             if (i >= own[s].first && i < own[s].second) continue;
-            if (!nearSightLine(spheres_[i], sights[s].from, sights[s].to)) continue;
+            if (!nearSightLine(spheres_[i], boxes[s])) continue;
             if (!SightTest(meshes[i]).standsOnLine(sights[s].from, sights[s].to)) continue;
             meshes[i].faded = true;
             faded_.push_back(static_cast<std::uint32_t>(i));

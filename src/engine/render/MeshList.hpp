@@ -2,6 +2,7 @@
 
 #include "engine/core/SightLines.hpp"
 #include "engine/render/FrameScene.hpp"
+#include "engine/render/SightFade.hpp"
 
 #include <cstdint>
 #include <span>
@@ -62,6 +63,7 @@ class MeshList {
     std::vector<std::uint32_t> faded_;   // entries faded in the last frame
     std::vector<std::pair<std::size_t, std::size_t>>
         followed_;                  // per sight line: the run of its target's subtree
+    std::vector<SightBox> sightBoxes_; // per sight line: the box round it
     std::uint32_t places_ = 0;      // active objects walked when listing
     std::uint64_t sceneSerial_ = 0; // the scene listed; 0 none
     std::uint64_t liveVersion_ = 0; // its live components' version when listed

@@ -70,12 +70,16 @@ glm::vec4 roughSightSphere(const MeshDraw& draw) {
     return {centre, 3.0f * (squared(0) + squared(1) + squared(2))};
 }
 
-bool nearSightLine(const glm::vec4& sphere, glm::vec3 from, glm::vec3 to) {
+bool nearSightLine(const glm::vec4& sphere, const SightBox& line) {
     // Most of the scene is nowhere near a line: far from the box round the line, nothing more to ask.
     const glm::vec3 centre(sphere);
-    const glm::vec3 outside = glm::max(glm::min(from, to) - centre, glm::vec3(0.0f)) +
-                              glm::max(centre - glm::max(from, to), glm::vec3(0.0f));
+    const glm::vec3 outside =
+        glm::max(line.low - centre, glm::vec3(0.0f)) + glm::max(centre - line.high, glm::vec3(0.0f));
     return glm::dot(outside, outside) <= sphere.w;
+}
+
+bool nearSightLine(const glm::vec4& sphere, glm::vec3 from, glm::vec3 to) {
+    return nearSightLine(sphere, SightBox(from, to));
 }
 
 SightTest::SightTest(const MeshDraw& draw) : draw_(draw), rough_(roughSightSphere(draw)) {

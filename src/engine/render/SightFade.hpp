@@ -2,12 +2,21 @@
 
 #include "engine/render/FrameScene.hpp"
 
+#include <glm/common.hpp>
+
 namespace engine::render {
 
 // A sphere round a drawn mesh's box: xyz its centre (world), w no less than the square of its radius.
 // What settles cheaply that a mesh stands nowhere near a sight line; kept while the mesh stands still.
 glm::vec4 roughSightSphere(const MeshDraw& draw);
-// False when the line between the points stays outside the sphere; true leaves it to the full test.
+// The box round a sight line, worked out once for all the meshes tested against it.
+struct SightBox {
+    SightBox(glm::vec3 from, glm::vec3 to) : low(glm::min(from, to)), high(glm::max(from, to)) {}
+    glm::vec3 low;
+    glm::vec3 high;
+};
+// False when the line stays outside the sphere; true leaves it to the full test.
+bool nearSightLine(const glm::vec4& sphere, const SightBox& line);
 bool nearSightLine(const glm::vec4& sphere, glm::vec3 from, glm::vec3 to);
 
 // Whether a drawn mesh stands on the straight line between two world points: what would hide a
