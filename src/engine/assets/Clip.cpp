@@ -17,17 +17,20 @@ glm::vec3 blend(const Keyframe& a, const Keyframe& b, float bTime, float time) {
 
 } // namespace
 
-glm::vec3 Clip::sample(const Track& track, float time) const {
+float Clip::playTime(float time) const {
+    if (loop && length > 0) {
+        time = std::fmod(time, length);
+        if (time < 0) time += length;
+        return time;
+    }
+    return std::clamp(time, 0.0f, std::max(length, 0.0f));
+}
+
+glm::vec3 Clip::sampleAt(const Track& track, float time) const {
     if (track.keys.empty())
         throw std::invalid_argument("clip '" + name + "': track '" + track.path +
                                     "' has no keyframes to sample");
     const std::vector<Keyframe>& keys = track.keys;
-    if (loop && length > 0) {
-        time = std::fmod(time, length);
-        if (time < 0) time += length;
-    } else {
-        time = std::clamp(time, 0.0f, std::max(length, 0.0f));
-    }
 
     const auto next = std::upper_bound(keys.begin(), keys.end(), time,
                                        [](float t, const Keyframe& k) { return t < k.time; });

@@ -37,7 +37,12 @@ struct Clip {
 
     // The track's value at `time` seconds of play. A looping clip wraps the time and, if its last key
     // comes before the end, blends from the last key back into the first.
-    glm::vec3 sample(const Track& track, float time) const;
+    glm::vec3 sample(const Track& track, float time) const { return sampleAt(track, playTime(time)); }
+    // The time within the clip that `time` seconds of play come to: wrapped when it loops, else held
+    // between 0 and the length. The same for every track, so a pose works it out once.
+    float playTime(float time) const;
+    // The track's value at a time within the clip (see playTime).
+    glm::vec3 sampleAt(const Track& track, float clipTime) const;
 
     bool operator==(const Clip&) const = default;
 };

@@ -98,11 +98,12 @@ void AnimationPlayer::apply() {
             trackBones_.push_back(bone(track.path));
         trackBonesOf_ = currentClip_;
     }
+    const float at = currentClip_->playTime(time_);
     for (std::size_t i = 0; i < trackBones_.size(); ++i) {
         const assets::Track& track = currentClip_->tracks[i];
         Transform* t = trackBones_[i];
         if (!t) continue;
-        Vec3 v = currentClip_->sample(track, time_);
+        Vec3 v = currentClip_->sampleAt(track, at);
         const auto from = fadeFrom_.empty() ? fadeFrom_.end() : fadeFrom_.find(t);
         switch (track.property) {
         case assets::Property::Position:

@@ -16,7 +16,10 @@ float wrapDegrees(float a) {
 Quat angleAxis(float degrees, const Vec3& axis) { return glm::angleAxis(glm::radians(degrees), glm::normalize(axis)); }
 
 Quat quatFromEuler(const Vec3& d) {
-    return angleAxis(d.y, kUp) * angleAxis(d.x, kRight) * angleAxis(d.z, kForward);
+    // The axes are of unit length: normalising them would change no bit, so it is left out of what
+    // every animated bone asks each frame.
+    return glm::angleAxis(glm::radians(d.y), kUp) * glm::angleAxis(glm::radians(d.x), kRight) *
+           glm::angleAxis(glm::radians(d.z), kForward);
 }
 
 Vec3 eulerFromQuat(const Quat& q) {

@@ -47,7 +47,7 @@ std::size_t Transform::siblingIndex() const {
 
 const Mat4& Transform::localToWorldMatrix() const {
     if (!worldKnown_) {
-        world_ = parent_ ? parent_->localToWorldMatrix() * localMatrix() : localMatrix();
+        world_ = parent_ ? multiply(parent_->localToWorldMatrix(), localMatrix()) : localMatrix();
         worldKnown_ = true;
         ++worldVersion_;
     }

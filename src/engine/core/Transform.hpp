@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.hpp"
+#include "engine/core/MatrixProduct.hpp"
 
 #include <cstdint>
 #include <glm/gtc/matrix_transform.hpp>
@@ -51,8 +52,7 @@ public:
     // Defined here so the frame build, which composes it for every object of every frame and is
     // compiled optimised in every build, makes it in place.
     Mat4 localMatrix() const {
-        Mat4 m = glm::translate(Mat4(1.0f), position_);
-        m *= glm::mat4_cast(rotation_);
+        const Mat4 m = multiply(glm::translate(Mat4(1.0f), position_), glm::mat4_cast(rotation_));
         return glm::scale(m, scale_);
     }
     // Kept from the last call until this transform or an ancestor is written, so each frame composes

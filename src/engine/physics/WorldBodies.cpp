@@ -40,6 +40,8 @@ btTransform World::Impl::centreFrame(const Pose& pose, glm::vec3 centerOfMass) {
 }
 
 void World::Impl::refreshMass(BodyRec& body) {
+    // A mass of 0 makes Bullet count the body as static.
+    ++bodyKinds;
     btVector3 inertia(0, 0, 0);
     if (body.kinematic) {
         body.rigid->setMassProps(0, inertia);
@@ -106,6 +108,7 @@ BodyId World::addBody(const BodyDesc& desc) {
 
     const BodyId id = body->id;
     w.bodies.emplace(id.value, std::move(body));
+    ++w.bodyKinds;
     return id;
 }
 
@@ -123,6 +126,7 @@ void World::removeBody(BodyId id) {
     }
     w.world.removeRigidBody(body.rigid.get());
     w.bodies.erase(id.value);
+    ++w.bodyKinds;
 }
 
 bool World::contains(BodyId id) const {
@@ -281,6 +285,7 @@ void World::setKinematic(BodyId id, bool kinematic) {
     const int flags = rigid.getCollisionFlags();
     rigid.setCollisionFlags(kinematic ? flags | btCollisionObject::CF_KINEMATIC_OBJECT
                                       : flags & ~btCollisionObject::CF_KINEMATIC_OBJECT);
+    ++w.bodyKinds;
     w.refreshMass(body);
     // Whichever way it turns, the body leaves at rest rather than with what it last had or picked up
     // from being moved.

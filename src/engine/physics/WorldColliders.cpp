@@ -24,16 +24,6 @@ void requireNotCapsule(std::string_view where, const ColliderRec& collider) {
                         std::to_string(collider.character->id.value) + "; use the character calls");
 }
 
-// Wakes the dynamic bodies whose bounds meet a region, so that nothing sleeps on or in a collider that
-// has come or gone.
-struct Waker : btBroadphaseAabbCallback {
-    bool process(const btBroadphaseProxy* proxy) override {
-        auto* rigid = btRigidBody::upcast(static_cast<btCollisionObject*>(proxy->m_clientObject));
-        if (rigid && !rigid->isStaticOrKinematicObject()) rigid->activate(true);
-        return true;
-    }
-};
-
 } // namespace
 
 btTransform World::Impl::childTransform(const ColliderRec& collider) {
@@ -46,22 +36,23 @@ btTransform World::Impl::worldTransform(const ColliderRec& collider) {
     return toBt(poseOf(*collider.body)) * toBt(collider.localPose);
 }
 
+// Wakes the dynamic bodies whose bounds meet the collider's, so that nothing sleeps on or in a
+// collider that has come, gone or moved.
 void World::Impl::wakeBodiesNear(const ColliderRec& collider) {
+    if (wakeableOf != bodyKinds) {
+        wakeable.clear();
+        for (const auto& [id, body] : bodies)
+            if (!body->rigid->isStaticOrKinematicObject()) wakeable.push_back(body->rigid.get());
+        wakeableOf = bodyKinds;
+    }
+    if (wakeable.empty()) return;
     btVector3 min, max;
     collider.built.shape->getAabb(worldTransform(collider), min, max);
-    // A collider moving every frame (a walker) asks this twice a frame: with few bodies, looking at
-    // each one's broadphase box is cheaper than walking the broadphase's trees, and wakes the same.
-    constexpr std::size_t kFewBodies = 32;
-    if (bodies.size() > kFewBodies) {
-        Waker waker;
-        broadphase.aabbTest(min, max, waker);
-        return;
-    }
+    // What a walk of the broadphase's trees would wake: the bodies whose broadphase box the collider's meets.
     const btDbvtVolume box = btDbvtVolume::FromMM(min, max);
-    for (const auto& [id, body] : bodies) {
-        btRigidBody& rigid = *body->rigid;
-        const auto* proxy = static_cast<const btDbvtProxy*>(rigid.getBroadphaseHandle());
-        if (proxy && !rigid.isStaticOrKinematicObject() && Intersect(proxy->leaf->volume, box)) rigid.activate(true);
+    for (btRigidBody* rigid : wakeable) {
+        const auto* proxy = static_cast<const btDbvtProxy*>(rigid->getBroadphaseHandle());
+        if (proxy && Intersect(proxy->leaf->volume, box)) rigid->activate(true);
     }
 }
 

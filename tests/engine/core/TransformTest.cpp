@@ -1,6 +1,9 @@
 #include "TestEngine.hpp"
+#include "engine/core/MatrixProduct.hpp"
 
+#include <cstring>
 #include <gtest/gtest.h>
+#include <random>
 
 namespace engine {
 namespace {
@@ -26,6 +29,30 @@ TEST(MathTest, EulerAnglesTurnTheForwardAxisAsEditorsDo) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         expectNear(quatFromEuler(c.euler) * kForward, c.forward);
+    }
+}
+
+// World matrices feed physics and the state hash: the quick product must give glm's bits exactly,
+// signed zeros included, or recorded plays would drift.
+TEST(MathTest, MultiplyGivesGlmsProductBitForBit) {
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> spread(-50.0f, 50.0f);
+    // Exact zeros of either sign, ones and plain values, as rotations, scales and placements hold them.
+    const float special[] = {0.0f, -0.0f, 1.0f, -1.0f, 1e-30f, 3e30f};
+    const auto entry = [&] {
+        const auto pick = static_cast<std::size_t>(random() % 10);
+        return pick < 6 ? special[pick] : spread(random);
+    };
+    for (int trial = 0; trial < 2000; ++trial) {
+        Mat4 a, b;
+        for (int c = 0; c < 4; ++c)
+            for (int r = 0; r < 4; ++r) {
+                a[c][r] = entry();
+                b[c][r] = entry();
+            }
+        const Mat4 quick = multiply(a, b);
+        const Mat4 reference = a * b;
+        ASSERT_EQ(std::memcmp(&quick, &reference, sizeof(Mat4)), 0) << "trial " << trial;
     }
 }
 

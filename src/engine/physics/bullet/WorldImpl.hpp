@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 namespace engine::physics {
 
@@ -35,6 +36,11 @@ struct World::Impl {
     std::uint32_t nextCollider = 1;
     std::uint32_t nextCharacter = 1;
     std::uint32_t nextVehicle = 1;
+    // The bodies a moved collider may wake (neither static nor kinematic), listed again after bodies
+    // come, go or change kind: most scenes have few, and moving colliders ask for them twice a move.
+    std::vector<btRigidBody*> wakeable;
+    std::uint64_t bodyKinds = 0;      // grows whenever a body comes, goes or changes kind
+    std::uint64_t wakeableOf = ~0ull; // bodyKinds when `wakeable` was listed
 
     bullet::BodyRec& body(BodyId id, std::string_view where) const;
     bullet::ColliderRec& collider(ColliderId id, std::string_view where) const;
