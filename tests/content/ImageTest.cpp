@@ -78,7 +78,8 @@ TEST(Images, AreDrawnShapesWithSoftEdgesNotFlatFills) {
                     EXPECT_EQ(p[3], 255) << e.name << " at " << x << "," << y;
                 }
                 partial += p[3] > 0 && p[3] < 255;
-                colours.insert(std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 | p[3]);
+                colours.insert(std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 |
+                               std::uint32_t(p[2]) << 8 | p[3]);
             }
         const std::size_t softEdge = e.fill == Fill::Sprite ? std::size_t(w + h)
                                      : e.fill == Fill::Tile ? 20u

@@ -23,6 +23,14 @@ SceneryRequest farm(int seed = 5) {
     return r;
 }
 
+// The same farm with a village of its own beside the strip and two farmsteads.
+SceneryRequest farmWithVillage() {
+    SceneryRequest r = farm();
+    r.villages = {620.0f, 60.0f, 130.0f};
+    r.farmsteads = {-400.0f, 300.0f, 30.0f, 250.0f, -420.0f, 200.0f};
+    return r;
+}
+
 // Back streets round a town of its own 300 m across.
 SceneryRequest town() {
     SceneryRequest r;
@@ -37,7 +45,9 @@ struct Generator {
     std::vector<SceneryTile> (*make)(const SceneryRequest&);
     SceneryRequest request;
 };
-const Generator generators[] = {{"countryside", countryside, farm()}, {"town", townRing, town()}};
+const Generator generators[] = {{"countryside", countryside, farm()},
+                                {"countryside with a village", countryside, farmWithVillage()},
+                                {"town", townRing, town()}};
 
 template <class F> void forEachMesh(const std::vector<SceneryTile>& tiles, F f) {
     for (const SceneryTile& tile : tiles) {
@@ -103,21 +113,53 @@ TEST(Scenery, EveryTileIsOneWellFormedPartCoarserFarAwayAndOutOfTheHole) {
 }
 
 // The scene's own places stay as they are: nothing standing and no slope in a clearing, hills
-// only away from it.
+// only away from it; with or without a village set beside it.
 TEST(Countryside, KeepsTheClearingsFlatAndRaisesHillsElsewhere) {
-    const SceneryRequest r = farm();
-    const auto tiles = countryside(r);
-    float highest = 0.0f;
-    forEachMesh(tiles, [&](const Mesh& m) {
-        for (const auto& v : m.vertices) {
-            const glm::vec3 p = v.position;
-            if (p.x > 300 && p.x < 420 && p.z > -600 && p.z < 600) {
-                EXPECT_LE(p.y, Land::kGround + 1e-4f);
+    for (const SceneryRequest& r : {farm(), farmWithVillage()}) {
+        const auto tiles = countryside(r);
+        float highest = 0.0f;
+        forEachMesh(tiles, [&](const Mesh& m) {
+            for (const auto& v : m.vertices) {
+                const glm::vec3 p = v.position;
+                if (p.x > 300 && p.x < 420 && p.z > -600 && p.z < 600) {
+                    EXPECT_LE(p.y, Land::kGround + 1e-4f);
+                }
+                highest = std::max(highest, p.y);
             }
-            highest = std::max(highest, p.y);
-        }
-    });
-    EXPECT_GT(highest, r.hills * 0.5f);
+        });
+        EXPECT_GT(highest, r.hills * 0.5f);
+    }
+}
+
+// The highest point drawn within `radius` metres of `centre` (x, z), over the ground there.
+float tallestNear(const std::vector<SceneryTile>& tiles, const Land& land, glm::vec2 centre, float radius,
+                  bool near) {
+    float tallest = -1.0f;
+    for (const SceneryTile& tile : tiles)
+        for (const auto& v : (near ? tile.near : tile.far).vertices)
+            if (glm::distance(glm::vec2(v.position.x, v.position.z), centre) < radius)
+                tallest = std::max(tallest, v.position.y - land.height({v.position.x, v.position.z}));
+    return tallest;
+}
+
+// A village stands where the request sets it, on level ground among the hills, its church spire the
+// tallest thing in it close up and from afar; the farmsteads' barns stand at theirs; and without
+// them the same places are open fields.
+TEST(Countryside, SetsTheVillageAndFarmsteadsWhereTheRequestAsks) {
+    const SceneryRequest with = farmWithVillage();
+    const Land land(with);
+    const glm::vec2 village(620.0f, 60.0f);
+    for (const float reach : {0.0f, 60.0f, 120.0f})
+        EXPECT_NEAR(land.height(village + glm::vec2(reach, 0)), Land::kGround, 1e-4f) << reach;
+    const auto tiles = countryside(with), bare = countryside(farm());
+    for (const bool near : {true, false}) {
+        SCOPED_TRACE(near ? "near" : "far");
+        EXPECT_GT(tallestNear(tiles, land, village, 40.0f, near),
+                  22.0f); // the church's spire; trees and woods stay lower
+        EXPECT_LT(tallestNear(bare, Land(farm()), village, 40.0f, near), 18.0f);
+        for (const glm::vec2 farm : {glm::vec2(-400.0f, 300.0f), glm::vec2(250.0f, -420.0f)})
+            EXPECT_GT(tallestNear(tiles, land, farm, 30.0f, near), 6.0f); // a barn's ridge
+    }
 }
 
 // The back streets carry on the town's own grid, so every street of the town leads on into

@@ -75,6 +75,46 @@ void block(MeshWriter& out, glm::vec3 base, float yaw, glm::vec3 size, Shade wal
         }
 }
 
+void houseFront(MeshWriter& out, glm::vec3 base, float yaw, glm::vec3 size, float floor, int upper) {
+    const Frame f = frameOf(base, yaw);
+    const float front = -size.z * 0.5f - 0.06f, hw = size.x * 0.5f;
+    const auto pane = [&](float u, float y, float w, float h, Shade shade) {
+        out.face(f.at(u - w * 0.5f, y, front), f.at(u + w * 0.5f, y, front), f.at(u + w * 0.5f, y + h, front),
+                 f.at(u - w * 0.5f, y + h, front), -f.z, shade);
+    };
+    pane(0.0f, floor, 1.0f, 2.1f, Shade::Timber);
+    for (const float s : {-1.0f, 1.0f})
+        pane(s * hw * 0.55f, floor + 0.9f, 1.3f, 1.2f, Shade::Window);
+    if (size.y - floor < 4.6f) return;
+    for (int k = 0; k < upper; ++k) {
+        const float u = -hw + size.x * (static_cast<float>(k) + 0.5f) / static_cast<float>(upper);
+        pane(u, floor + 3.4f, 1.1f, 1.1f, Shade::Window);
+    }
+}
+
+void tower(MeshWriter& out, glm::vec3 base, float yaw, float width, float height, float spire,
+           Shade wallShade, Shade roof) {
+    const Frame f = frameOf(base, yaw);
+    const float h = width * 0.5f;
+    walls(out, f, h, h, 0.0f, height, wallShade);
+    // A belfry opening on each face under the parapet.
+    const std::array<std::array<float, 2>, 4> corners{{{-h, -h}, {h, -h}, {h, h}, {-h, h}}};
+    const glm::vec3 apex = f.at(0, height + spire, 0);
+    for (std::size_t i = 0; i < 4; ++i) {
+        const auto& a = corners[i];
+        const auto& b = corners[(i + 1) % 4];
+        const glm::vec3 outward = f.x * (a[0] + b[0]) + f.z * (a[1] + b[1]);
+        const glm::vec3 n = glm::normalize(outward);
+        const glm::vec3 m0 =
+            f.at(a[0] * 0.3f + b[0] * 0.7f, height - 3.2f, a[1] * 0.3f + b[1] * 0.7f) + n * 0.05f;
+        const glm::vec3 m1 =
+            f.at(a[0] * 0.7f + b[0] * 0.3f, height - 3.2f, a[1] * 0.7f + b[1] * 0.3f) + n * 0.05f;
+        out.face(m0, m1, m1 + glm::vec3(0, 1.8f, 0), m0 + glm::vec3(0, 1.8f, 0), outward, Shade::Window);
+        triangleFace(out, f.at(a[0], height, a[1]), f.at(b[0], height, b[1]), apex,
+                     outward + glm::vec3(0, width * 0.5f, 0), roof);
+    }
+}
+
 void treeCrown(MeshWriter& out, glm::vec3 base, float height, float radius, Shade leaves) {
     const glm::vec3 top = base + glm::vec3(0, height, 0);
     const glm::vec3 low = base + glm::vec3(0, height * 0.3f, 0);

@@ -3,6 +3,7 @@
 #include "content/scenery/Buildings.hpp"
 #include "content/scenery/Land.hpp"
 #include "content/scenery/MeshWriter.hpp"
+#include "content/scenery/Village.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -29,11 +30,15 @@ struct Village {
     vec2 centre;
     float radius;
     bool town;
+    const Settlement* planned; // the request's own village or farmstead; none for one the dice placed
 };
 
-std::vector<Village> villagesOf(const Land& land) {
+std::vector<Village> villagesOf(const Land& land, const std::vector<Settlement>& planned) {
     const auto& r = land.request();
     std::vector<Village> out;
+    for (const Settlement& s : planned)
+        out.push_back({s.centre, s.radius, false, &s});
+    const std::size_t ownCount = out.size();
     const int span = static_cast<int>(std::ceil(r.extent / kVillageSpan));
     for (int i = -span; i < span; ++i)
         for (int j = -span; j < span; ++j) {
@@ -46,7 +51,13 @@ std::vector<Village> villagesOf(const Land& land) {
                 town ? 200.0f + 80.0f * hash01(seed + 4, i, j) : 70.0f + 70.0f * hash01(seed + 4, i, j);
             if (std::abs(centre.x) + radius > r.extent || std::abs(centre.y) + radius > r.extent) continue;
             if (land.nearClearing(centre, radius + 80.0f)) continue;
-            out.push_back({centre, radius, town});
+            // Well apart from the places the scene sets, so each keeps the look it was given.
+            if (std::any_of(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(ownCount),
+                            [&](const Village& v) {
+                                return glm::distance(v.centre, centre) < v.radius + radius + 250.0f;
+                            }))
+                continue;
+            out.push_back({centre, radius, town, nullptr});
         }
     return out;
 }
@@ -54,13 +65,6 @@ std::vector<Village> villagesOf(const Land& land) {
 bool inVillage(const std::vector<Village>& villages, vec2 p, float margin = 0.0f) {
     return std::any_of(villages.begin(), villages.end(),
                        [&](const Village& v) { return glm::distance(v.centre, p) < v.radius + margin; });
-}
-
-bool nearRoad(const Land& land, vec2 p, float margin) {
-    const float x = std::round(p.x / Land::kFieldX) * Land::kFieldX;
-    const float z = std::round(p.y / Land::kFieldZ) * Land::kFieldZ;
-    return (std::abs(p.x - x) < margin && land.roadAt(x, true)) ||
-           (std::abs(p.y - z) < margin && land.roadAt(z, false));
 }
 
 // Builds one tile at one detail.
@@ -87,8 +91,7 @@ class TileMaker {
     vec3 ground(vec2 p) const { return {p.x, land_.height(p), p.y}; }
 
     bool isWood(vec2 centre) const {
-        return land_.isWood(centre) && !inVillage(villages_, centre, 20.0f) &&
-               !nearRoad(land_, centre, cell_);
+        return land_.isWood(centre) && !inVillage(villages_, centre, 20.0f) && !land_.nearRoad(centre, cell_);
     }
 
     // A ground vertex, shared by every cell of the same shade that meets at that corner.
@@ -175,7 +178,7 @@ class TileMaker {
             if (land_.fieldId(next) == here || isWood(next) || land_.nearClearing(next, 40.0f)) continue;
             const vec2 p0 = acrossX ? vec2(b.x, a.y) : vec2(a.x, b.y);
             const vec2 p1 = b;
-            if (nearRoad(land_, (p0 + p1) * 0.5f, kRoadWidth)) continue;
+            if (land_.nearRoad((p0 + p1) * 0.5f, kRoadWidth)) continue;
             hedge(p0, p1);
             const int ix = static_cast<int>(std::floor(p0.x)), iz = static_cast<int>(std::floor(p0.y));
             if (hash01(seed, ix, iz + (acrossX ? 1 : 0)) < 0.35f) {
@@ -261,13 +264,17 @@ class TileMaker {
         for (const Village& v : villages_) {
             if (v.centre.x < min.x || v.centre.x >= max.x || v.centre.y < min.y || v.centre.y >= max.y)
                 continue;
+            if (v.planned) {
+                (v.planned->farm ? farmstead : village)(out_, land_, *v.planned, near_);
+                continue;
+            }
             const int seed = land_.request().seed + 91 + static_cast<int>(v.centre.x);
             const int count = static_cast<int>(v.radius * v.radius / (v.town ? 900.0f : 650.0f));
             for (int k = 0; k < count; ++k) {
                 const float angle = 6.2831853f * hash01(seed, k, 1);
                 const float reach = v.radius * std::sqrt(hash01(seed, k, 2));
                 const vec2 at = v.centre + reach * vec2(std::cos(angle), std::sin(angle));
-                if (nearRoad(land_, at, 12.0f) || land_.nearClearing(at, 40.0f)) continue;
+                if (land_.nearRoad(at, 12.0f) || land_.nearClearing(at, 40.0f)) continue;
                 const float yaw = 1.5707963f * static_cast<float>(hash(seed, k, 3) % 4) +
                                   0.15f * (hash01(seed, k, 4) - 0.5f);
                 const float dice = hash01(seed, k, 5);
@@ -305,7 +312,8 @@ class TileMaker {
 
 std::vector<SceneryTile> countryside(const engine::assets::SceneryRequest& request) {
     const Land land(request);
-    const std::vector<Village> villages = villagesOf(land);
+    const std::vector<Settlement> planned = settlementsOf(request);
+    const std::vector<Village> villages = villagesOf(land, planned);
     std::vector<SceneryTile> tiles;
     const int span = static_cast<int>(std::ceil(request.extent / kTile));
     for (int i = -span; i < span; ++i)

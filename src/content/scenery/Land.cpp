@@ -35,6 +35,7 @@ namespace {
 // Metres between the features of each layer of the land.
 constexpr float kHillSpan = 1100.0f;
 constexpr float kWoodSpan = 420.0f;
+constexpr float kSettledRamp = 260.0f; // metres over which the hills rise again past a village
 
 float distanceTo(const glm::vec4& r, glm::vec2 p) {
     const float dx = std::max({r.x - p.x, 0.0f, p.x - r.z});
@@ -50,6 +51,10 @@ Land::Land(const engine::assets::SceneryRequest& request) : request_(request) {
                               request.clearings[i + 3]);
     const auto& h = request.hole;
     if (h[2] > h[0] && h[3] > h[1]) cleared_.emplace_back(h[0], h[1], h[2], h[3]);
+    for (std::size_t i = 0; i + 2 < request.villages.size(); i += 3)
+        settled_.emplace_back(request.villages[i], request.villages[i + 1], request.villages[i + 2]);
+    for (std::size_t i = 0; i + 2 < request.farmsteads.size(); i += 3)
+        settled_.emplace_back(request.farmsteads[i], request.farmsteads[i + 1], kFarmRadius);
 }
 
 float Land::openness(glm::vec2 p, float margin, float ramp) const {
@@ -77,7 +82,12 @@ float Land::height(glm::vec2 p) const {
                           0.3f * valueNoise(request_.seed + 1, q * 2.3f) +
                           0.1f * valueNoise(request_.seed + 2, q * 5.1f);
     const float shaped = std::pow(std::clamp((rolling - 0.25f) / 0.75f, 0.0f, 1.0f), 1.6f);
-    return kGround + request_.hills * shaped * openness(p, 60.0f, 700.0f);
+    float settled = 1.0f;
+    for (const glm::vec3& s : settled_) {
+        const float t = std::clamp((glm::distance(glm::vec2(s), p) - s.z) / kSettledRamp, 0.0f, 1.0f);
+        settled = std::min(settled, t * t * (3.0f - 2.0f * t));
+    }
+    return kGround + request_.hills * shaped * openness(p, 60.0f, 700.0f) * settled;
 }
 
 glm::vec3 Land::normal(glm::vec2 p) const {
@@ -118,6 +128,13 @@ Shade Land::field(glm::vec2 p) const {
 bool Land::roadAt(float line, bool acrossX) const {
     const int k = static_cast<int>(std::lround(line / (acrossX ? kFieldX : kFieldZ)));
     return hash(request_.seed + (acrossX ? 31 : 32), k, 0) % (acrossX ? 4u : 5u) == 0;
+}
+
+bool Land::nearRoad(glm::vec2 p, float margin) const {
+    const float x = std::round(p.x / kFieldX) * kFieldX;
+    const float z = std::round(p.y / kFieldZ) * kFieldZ;
+    return (std::abs(p.x - x) < margin && roadAt(x, true)) ||
+           (std::abs(p.y - z) < margin && roadAt(z, false));
 }
 
 } // namespace content::scenery

@@ -18,13 +18,15 @@ unsigned hash(int seed, int a, int b);
 float hash01(int seed, int a, int b);
 
 // The lie of the land a request describes: how high the ground is and what covers it where. Flat
-// and bare in the clearings and around the hole, so the scene's own places sit on level ground.
+// and bare in the clearings and around the hole, so the scene's own places sit on level ground;
+// flat too under the villages and farmsteads the request sets.
 class Land {
   public:
     static constexpr float kGround =
         -0.05f; // metres: a hair under the scenes' own ground, which shows over it
-    static constexpr float kFieldX = 240.0f; // metres: a block of fields between hedgerows, along x
-    static constexpr float kFieldZ = 160.0f; // and along z
+    static constexpr float kFieldX = 240.0f;    // metres: a block of fields between hedgerows, along x
+    static constexpr float kFieldZ = 160.0f;    // and along z
+    static constexpr float kFarmRadius = 45.0f; // metres of level ground round a farmstead's yard
 
     explicit Land(const engine::assets::SceneryRequest& request);
 
@@ -40,12 +42,15 @@ class Land {
     Shade field(glm::vec2 p) const;
     // Whether a road runs along the field edge at x (`acrossX`) or at z; `line` is that x or z.
     bool roadAt(float line, bool acrossX) const;
+    // Whether `p` lies within `margin` metres of a road's middle.
+    bool nearRoad(glm::vec2 p, float margin) const;
 
     const engine::assets::SceneryRequest& request() const { return request_; }
 
   private:
     engine::assets::SceneryRequest request_;
     std::vector<glm::vec4> cleared_; // x0, z0, x1, z1: the clearings and the hole
+    std::vector<glm::vec3> settled_; // x, z, radius: the villages and farmsteads, on level ground
 };
 
 } // namespace content::scenery

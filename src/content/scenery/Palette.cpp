@@ -10,7 +10,7 @@ constexpr int kSwatch = 4; // pixels a side: each swatch is sampled at its middl
 constexpr int kCount = static_cast<int>(Shade::Count);
 
 // RGB 0..255 per shade, in the order of Shade: greens and golds of an English summer, pale render,
-// warm brick and red tiles.
+// warm brick and red tiles, grey church stone and dark barn boards.
 constexpr std::array<std::array<std::uint8_t, 3>, kCount> kColours{{
     {104, 156, 72},  // Meadow
     {126, 170, 84},  // Pasture
@@ -33,6 +33,16 @@ constexpr std::array<std::array<std::uint8_t, 3>, kCount> kColours{{
     {120, 122, 126}, // RoofFlat
     {70, 90, 112},   // Window
     {168, 166, 160}, // Pavement
+    {92, 150, 62},   // Lawn
+    {170, 158, 134}, // Gravel
+    {178, 170, 152}, // Stone
+    {112, 80, 56},   // Timber
+    {170, 36, 32},   // CarRed
+    {40, 72, 150},   // CarBlue
+    {176, 180, 186}, // CarSilver
+    {36, 86, 60},    // CarGreen
+    {226, 226, 222}, // CarWhite
+    {28, 28, 30},    // Tyre
 }};
 
 } // namespace

@@ -31,6 +31,16 @@ enum class Shade {
     RoofFlat,
     Window,
     Pavement,
+    Lawn,
+    Gravel,
+    Stone,
+    Timber,
+    CarRed,
+    CarBlue,
+    CarSilver,
+    CarGreen,
+    CarWhite,
+    Tyre,
     Count
 };
 

@@ -1,6 +1,7 @@
 #include "content/Families.hpp"
 #include "content/scenery/Countryside.hpp"
 #include "content/scenery/Palette.hpp"
+#include "content/scenery/ParkedCars.hpp"
 #include "content/scenery/Streets.hpp"
 #include "content/scenery/TownRing.hpp"
 
@@ -14,6 +15,7 @@ void addSceneryGenerators(Catalog& catalog) {
     catalog.addScenery("countryside", scenery::countryside);
     catalog.addScenery("town", scenery::townRing);
     catalog.addScenery("streets", scenery::streets);
+    catalog.addScenery("parked", scenery::parkedCars);
 }
 
 } // namespace content

@@ -15,10 +15,10 @@ using engine::assets::SceneryTile;
 using glm::vec2;
 using glm::vec3;
 
-constexpr float kTile = 240.0f;  // metres a side of one tile: four blocks by four
-constexpr float kBlock = 60.0f;  // metres from one street's middle to the next, as in the town itself
-constexpr float kStreet = 10.0f; // metres of road and pavement between two blocks' kerbs
-constexpr float kFloor = 3.2f;   // metres a storey
+constexpr float kTile = 240.0f; // metres a side of one tile: four blocks by four
+constexpr float kBlock = kTownBlock;
+constexpr float kStreet = kTownStreet;
+constexpr float kFloor = 3.2f; // metres a storey
 constexpr float kFarBeyond =
     240.0f; // metres from a tile's middle: past this its windows are lost in the haze
 constexpr const char* kMaterial = "scenery";
@@ -32,13 +32,6 @@ struct Building {
     bool gabled;
     Shade roof;
 };
-
-// Whether the rectangle a..b reaches into the hole at all: a block that would lie partly on the
-// scene's own ground is left out whole.
-bool touchesHole(const engine::assets::SceneryRequest& r, vec2 a, vec2 b) {
-    const auto& h = r.hole;
-    return h[2] > h[0] && a.x < h[2] && b.x > h[0] && a.y < h[3] && b.y > h[1];
-}
 
 class TileMaker {
   public:
@@ -154,6 +147,11 @@ class TileMaker {
 };
 
 } // namespace
+
+bool touchesHole(const engine::assets::SceneryRequest& r, vec2 a, vec2 b) {
+    const auto& h = r.hole;
+    return h[2] > h[0] && a.x < h[2] && b.x > h[0] && a.y < h[3] && b.y > h[1];
+}
 
 std::vector<SceneryTile> townRing(const engine::assets::SceneryRequest& request) {
     const Land land(request);

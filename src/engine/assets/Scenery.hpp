@@ -18,11 +18,13 @@ struct SceneryRequest {
     std::array<float, 4> hole{};  // x0, z0, x1, z1 (metres): left empty, the scene draws its own ground there
     std::vector<float> clearings; // x0, z0, x1, z1 per rectangle (metres): kept flat, with nothing standing
     std::vector<float> roads; // x0, z0, x1, z1 per rectangle (metres): the scene's own carriageways, to line
+    std::vector<float> villages;   // x, z, radius per village (metres): where the generator sets them
+    std::vector<float> farmsteads; // x, z, heading (metres, degrees) per farmstead
 
     // Spelled out: the browser build's C++ library has no three-way comparison for std::array.
     friend bool operator<(const SceneryRequest& a, const SceneryRequest& b) {
-        return std::tie(a.seed, a.extent, a.hills, a.hole, a.clearings, a.roads) <
-               std::tie(b.seed, b.extent, b.hills, b.hole, b.clearings, b.roads);
+        return std::tie(a.seed, a.extent, a.hills, a.hole, a.clearings, a.roads, a.villages, a.farmsteads) <
+               std::tie(b.seed, b.extent, b.hills, b.hole, b.clearings, b.roads, b.villages, b.farmsteads);
     }
 };
 

@@ -14,6 +14,8 @@ void Scenery::describe(Schema<Scenery>& s) {
         .field("hole", &Scenery::hole)
         .field("clearings", &Scenery::clearings)
         .field("roads", &Scenery::roads)
+        .field("villages", &Scenery::villages)
+        .field("farmsteads", &Scenery::farmsteads)
         .field("hazeStart", &Scenery::hazeStart)
         .field("hazeEnd", &Scenery::hazeEnd);
 }
@@ -24,14 +26,22 @@ const std::vector<assets::SceneryTile>& Scenery::tiles() const {
 }
 
 void Scenery::awake() {
-    for (const auto& [name, list] : {std::pair{"clearings", &clearings}, std::pair{"roads", &roads}})
-        if (list->size() % 4 != 0) {
-            engine().log().write("Scenery on " + gameObject().path() + ": " + name +
-                                 " take four numbers each, got " + std::to_string(list->size()) +
-                                 "; none is drawn");
+    struct Numbers {
+        const char* name;
+        const std::vector<float>* list;
+        std::size_t each;
+        const char* word;
+    };
+    for (const Numbers& n :
+         {Numbers{"clearings", &clearings, 4, "four"}, Numbers{"roads", &roads, 4, "four"},
+          Numbers{"villages", &villages, 3, "three"}, Numbers{"farmsteads", &farmsteads, 3, "three"}})
+        if (n.list->size() % n.each != 0) {
+            engine().log().write("Scenery on " + gameObject().path() + ": " + n.name + " take " + n.word +
+                                 " numbers each, got " + std::to_string(n.list->size()) + "; none is drawn");
             return;
         }
-    assets::SceneryRequest request{seed, extent, hills, {hole.x, hole.y, hole.z, hole.w}, clearings, roads};
+    assets::SceneryRequest request{seed,      extent, hills,    {hole.x, hole.y, hole.z, hole.w},
+                                   clearings, roads,  villages, farmsteads};
     tiles_ = engine().assets().scenery(generator.name, request);
     if (!tiles_)
         engine().log().write("Scenery on " + gameObject().path() + ": no generator named \"" +
