@@ -157,8 +157,8 @@ TEST(Countryside, SetsTheVillageAndFarmsteadsWhereTheRequestAsks) {
         EXPECT_GT(tallestNear(tiles, land, village, 40.0f, near),
                   22.0f); // the church's spire; trees and woods stay lower
         EXPECT_LT(tallestNear(bare, Land(farm()), village, 40.0f, near), 18.0f);
-        for (const glm::vec2 farm : {glm::vec2(-400.0f, 300.0f), glm::vec2(250.0f, -420.0f)})
-            EXPECT_GT(tallestNear(tiles, land, farm, 30.0f, near), 6.0f); // a barn's ridge
+        for (const glm::vec2 yard : {glm::vec2(-400.0f, 300.0f), glm::vec2(250.0f, -420.0f)})
+            EXPECT_GT(tallestNear(tiles, land, yard, 30.0f, near), 6.0f); // a barn's ridge
     }
 }
 

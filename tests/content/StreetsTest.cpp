@@ -1,7 +1,11 @@
 #include "content/scenery/Streets.hpp"
 
+#include "content/scenery/ParkedCars.hpp"
+
+#include <cmath>
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
+#include <set>
 #include <string>
 
 namespace content::scenery {
@@ -64,6 +68,51 @@ TEST(Streets, LinesEveryArmUpToTheJunctionAndKeepsRoadsAndBaysClear) {
         EXPECT_TRUE(kerbSeen[k]) << "no kerb by " << stretches[k].x << " " << stretches[k].y;
     EXPECT_GT(furnitureFar, 0u);
     EXPECT_LT(furnitureFar * 2, furnitureNear);
+}
+
+// The back streets of a town of its own 240 m across, parked up to 180 m out.
+SceneryRequest backStreets() {
+    SceneryRequest r;
+    r.seed = 3;
+    r.extent = 180.0f;
+    r.hole = {-120.0f, -120.0f, 120.0f, 120.0f};
+    return r;
+}
+
+// Metres from `p` to the middle of the nearest street of the 60 m grid, across that street.
+float offMiddle(float p) {
+    return std::abs(p - 60.0f * std::round(p / 60.0f));
+}
+
+// Every car stands at a kerb, out of the scene's own town and off the middle of the street, close
+// up and from afar; close up they come in several paints, from afar in the land's one material and
+// far fewer triangles; the same request parks the same cars.
+TEST(ParkedCars, LineTheKerbsOutsideTheTownInSeveralPaints) {
+    const auto tiles = parkedCars(backStreets());
+    ASSERT_FALSE(tiles.empty());
+    std::set<std::string> paints;
+    std::size_t nearTriangles = 0, farTriangles = 0;
+    for (const SceneryTile& tile : tiles) {
+        nearTriangles += tile.near.triangleCount();
+        farTriangles += tile.far.triangleCount();
+        ASSERT_EQ(tile.far.parts.size(), 1u);
+        EXPECT_EQ(tile.far.parts[0].material, "scenery");
+        for (const Mesh* mesh : {&tile.near, &tile.far})
+            forEachVertex(*mesh, [&](const std::string& material, glm::vec3 p) {
+                if (material.rfind("parked_", 0) == 0) paints.insert(material);
+                EXPECT_FALSE(std::abs(p.x) < 120.0f && std::abs(p.z) < 120.0f) << p.x << " " << p.z;
+                EXPECT_LT(std::max(std::abs(p.x), std::abs(p.z)), 185.0f);
+                // Along one street or the other, never in its middle where a car would drive.
+                EXPECT_GT(std::min(offMiddle(p.x), offMiddle(p.z)), 2.5f) << p.x << " " << p.z;
+                EXPECT_LT(p.y, 1.7f);
+            });
+    }
+    EXPECT_GE(paints.size(), 4u);
+    EXPECT_LT(farTriangles * 10, nearTriangles);
+    const auto again = parkedCars(backStreets());
+    ASSERT_EQ(again.size(), tiles.size());
+    for (std::size_t i = 0; i < tiles.size(); ++i)
+        EXPECT_TRUE(again[i].near == tiles[i].near && again[i].far == tiles[i].far) << i;
 }
 
 } // namespace
