@@ -79,7 +79,9 @@ void GlRenderer::drawCamera(const FrameScene& scene, const CameraView& camera, g
     const ShadowFit* shadow = nullptr;
     GLuint shadowMap = 0;
     if (world && options_.shadows && clearsColour(camera)) {
-        if (!passes_->shadows) passes_->shadows = std::make_unique<ShadowPass>();
+        const int resolution = ShadowPass::kFullResolution * options_.renderScale / 100;
+        if (!passes_->shadows || passes_->shadows->resolution() != resolution)
+            passes_->shadows = std::make_unique<ShadowPass>(resolution);
         shadow = &passes_->shadows->draw(pass, passes_->gpuMeshes);
         shadowMap = passes_->shadows->texture();
         scaled_->bind();

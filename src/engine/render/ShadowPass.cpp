@@ -31,12 +31,12 @@ float largestScale(const glm::mat4& model) {
 
 } // namespace
 
-ShadowPass::ShadowPass()
-    : program_("shadow", kVertex, kFragment), viewProjection_(program_.uniform("uViewProjection")) {
+ShadowPass::ShadowPass(int resolution)
+    : resolution_(resolution), program_("shadow", kVertex, kFragment), viewProjection_(program_.uniform("uViewProjection")) {
     glGenTextures(1, &depth_);
     glBindTexture(GL_TEXTURE_2D, depth_);
     // 16 bits over the box's depth of some 140 m still resolve 2 mm, at half the memory.
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, kResolution, kResolution, 0, GL_DEPTH_COMPONENT,
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, resolution_, resolution_, 0, GL_DEPTH_COMPONENT,
                  GL_UNSIGNED_SHORT, nullptr);
     // Linear filtering of a compared texture gives each tap a 2 x 2 blend of lit and shaded.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -69,7 +69,7 @@ ShadowPass::~ShadowPass() {
 
 const ShadowFit& ShadowPass::draw(const CameraPass& pass, GpuMeshes& meshes) {
     const float aspect = pass.viewport.w > 0 ? static_cast<float>(pass.viewport.z) / static_cast<float>(pass.viewport.w) : 1.0f;
-    fit_ = fitShadow(*pass.camera, aspect, pass.scene->light.sunDirection, kDistance, kResolution, kReach);
+    fit_ = fitShadow(*pass.camera, aspect, pass.scene->light.sunDirection, kDistance, resolution_, kReach);
 
     batch_.clear();
     for (const MeshDraw& draw : pass.scene->meshes) {
@@ -86,7 +86,7 @@ const ShadowFit& ShadowPass::draw(const CameraPass& pass, GpuMeshes& meshes) {
     batch_.upload();
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glViewport(0, 0, kResolution, kResolution);
+    glViewport(0, 0, resolution_, resolution_);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);

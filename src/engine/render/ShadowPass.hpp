@@ -11,11 +11,13 @@ namespace engine::render {
 // along the sunlight inside the box fitted around the camera's near view.
 class ShadowPass {
   public:
-    static constexpr int kResolution = 1024; // texels a side: some 6 cm each at 38 m, softened by the filtered tap
+    static constexpr int kFullResolution = 1024; // texels a side at full render scale: some 6 cm each at 38 m
     static constexpr float kDistance = 38.0f; // metres from the camera that shadows reach
     static constexpr float kReach = 60.0f;    // metres toward the sun that casters may stand
 
-    ShadowPass();
+    // `resolution` texels a side; the map keeps as many texels per pixel of the world's view as it
+    // has at full scale, so a smaller view pays for a smaller map.
+    explicit ShadowPass(int resolution);
     ~ShadowPass();
     ShadowPass(const ShadowPass&) = delete;
     ShadowPass& operator=(const ShadowPass&) = delete;
@@ -24,8 +26,10 @@ class ShadowPass {
     // bound, so the caller binds its target again.
     const ShadowFit& draw(const CameraPass& pass, GpuMeshes& meshes);
     GLuint texture() const { return depth_; }
+    int resolution() const { return resolution_; }
 
   private:
+    int resolution_;
     GlProgram program_;
     GLint viewProjection_;
     GLuint framebuffer_ = 0, depth_ = 0;

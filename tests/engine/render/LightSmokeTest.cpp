@@ -13,6 +13,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
 #include <memory>
+#include <utility>
 
 namespace engine::render {
 namespace {
@@ -87,14 +88,16 @@ TEST_F(LightSmoke, ABoxShadesTheFloorDownSunOfItOnlyWhileShadowsAreOn) {
     // The open point lies as far from the camera's line as the shaded one, so the sun's
     // glint on the floor is the same at both.
     const glm::vec3 shaded(1, 0, 0), open(1, 0, 4);
-    for (const bool shadows : {true, false}) {
+    // The map is made again, smaller, when the world is drawn at a lower scale.
+    for (const auto& [shadows, scale] : {std::pair{true, 100}, std::pair{true, 50}, std::pair{false, 100}}) {
         RenderOptions options;
         options.shadows = shadows;
+        options.renderScale = scale;
         const Pixels image = draw(scene, options);
         const float inShadow = brightnessAt(image, scene, shaded);
         const float inSun = brightnessAt(image, scene, open);
         if (shadows)
-            EXPECT_LT(inShadow, inSun * 0.8f) << "the floor under the box's shadow must be darker";
+            EXPECT_LT(inShadow, inSun * 0.8f) << "the floor under the box's shadow must be darker at " << scale << " %";
         else
             EXPECT_NEAR(inShadow, inSun, 2.0f) << "with shadows off the floor is lit the same everywhere";
     }
