@@ -3,6 +3,7 @@
 #include "app/WindowDevices.hpp"
 #include "desktop/ControlBridge.hpp"
 #include "desktop/ControlFade.hpp"
+#include "engine/components/TopLayer.hpp"
 #include "engine/gui/GuiDrawer.hpp"
 #include "engine/gui/HouseAdDrawer.hpp"
 #include "engine/gui/WidgetDrawer.hpp"
@@ -14,6 +15,7 @@
 #include <imgui.h>
 #include <stdexcept>
 #include <thread>
+#include <unordered_set>
 
 namespace app {
 
@@ -37,9 +39,13 @@ void WindowPresenter::present(engine::Scene& scene) {
 
     devices_.gui().newFrame();
     ImDrawList& list = *ImGui::GetBackgroundDrawList();
-    engine::gui::drawWidgets(scene, devices_.textures(), devices_.fonts(), list);
-    engine::gui::drawGui(engine.gui(), devices_.textures(), list);
+    const std::unordered_set<const engine::GameObject*> top = engine::topLayerObjects(scene);
+    const std::unordered_set<const void*> topDrawn(top.begin(), top.end());
+    engine::gui::drawWidgets(scene, devices_.textures(), devices_.fonts(), list, top, false);
+    engine::gui::drawGui(engine.gui(), devices_.textures(), list, topDrawn, false);
     if (fadePads) desktop::fadeControlPictures(list, desktop::controlTextures(devices_.textures()));
+    engine::gui::drawWidgets(scene, devices_.textures(), devices_.fonts(), list, top, true);
+    engine::gui::drawGui(engine.gui(), devices_.textures(), list, topDrawn, true);
     engine::gui::drawHouseAds(houseAds_, engine.services().ads(), screen, devices_.textures(), list);
     devices_.gui().render();
     for (const std::string& name : devices_.textures().takeMissing())

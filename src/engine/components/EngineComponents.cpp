@@ -10,6 +10,7 @@
 #include "engine/components/Scenery.hpp"
 #include "engine/components/SpriteRenderer.hpp"
 #include "engine/components/TextLabel.hpp"
+#include "engine/components/TopLayer.hpp"
 #include "engine/components/UiButton.hpp"
 #include "engine/components/UiText.hpp"
 #include "engine/scene/ComponentRegistry.hpp"
@@ -26,6 +27,7 @@ void registerEngineComponents(ComponentRegistry& r) {
     r.add<ImageWidget>();
     r.add<UiText>();
     r.add<UiButton>();
+    r.add<TopLayer>();
     r.add<ContactShadow>();
     r.add<ParticleEmitter>();
     r.add<Scenery>();

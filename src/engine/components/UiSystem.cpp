@@ -1,5 +1,6 @@
 #include "engine/components/UiSystem.hpp"
 
+#include "engine/components/TopLayer.hpp"
 #include "engine/components/UiButton.hpp"
 #include "engine/core/Engine.hpp"
 
@@ -12,9 +13,12 @@ bool UiSystem::isLive(const UiButton& button) const {
 }
 
 UiButton* UiSystem::buttonAt(Vec2 p) const {
+    // Where the dialogs' layer shows, only its own buttons can be pressed.
+    const std::unordered_set<const GameObject*> layer =
+        topLayerTakes(scene_, p) ? topLayerObjects(scene_) : std::unordered_set<const GameObject*>{};
     UiButton* top = nullptr;
     for (UiButton* b : scene_.components<UiButton>())
-        if (b->accepts(p)) top = b;
+        if (b->accepts(p) && (layer.empty() || layer.contains(&b->gameObject()))) top = b;
     return top;
 }
 

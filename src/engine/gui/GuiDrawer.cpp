@@ -69,10 +69,12 @@ void drawFrame(const GuiCommand& command, ImDrawList& list, const ImVec2& pixels
 
 } // namespace
 
-void drawGui(const ImmediateGui& gui, render::TextureCache& textures, ImDrawList& list) {
+void drawGui(const ImmediateGui& gui, render::TextureCache& textures, ImDrawList& list,
+             const std::unordered_set<const void*>& top, bool onTop) {
     const ImVec2 scale = ImGui::GetIO().DisplayFramebufferScale;
     const ImVec2 pixelsPerPoint(scale.x > 0.0f ? scale.x : 1.0f, scale.y > 0.0f ? scale.y : 1.0f);
     for (const GuiCommand* command : gui.drawOrder()) {
+        if ((top.contains(command->owner) || top.contains(command->subject)) != onTop) continue;
         switch (command->kind) {
         case CommandKind::Texture:
             drawTexture(*command, textures, list, pixelsPerPoint);

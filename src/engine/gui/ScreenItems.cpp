@@ -7,6 +7,7 @@
 #include "engine/components/MeshRenderer.hpp"
 #include "engine/components/SpriteRenderer.hpp"
 #include "engine/components/TextLabel.hpp"
+#include "engine/components/TopLayer.hpp"
 #include "engine/components/UiButton.hpp"
 #include "engine/components/UiText.hpp"
 #include "engine/core/Engine.hpp"
@@ -22,11 +23,14 @@
 namespace engine::gui {
 namespace {
 
-// Drawing order bands: the 3D cameras first, then the widgets, the GUI hooks and the adverts.
+// Drawing order bands: the 3D cameras first, then the widgets, the GUI hooks, the top layer's
+// widgets, what the GUI hooks drew on those, and the adverts.
 constexpr int kCameraBand = 1000000;
 constexpr int kWidgetBand = 100000000;
 constexpr int kGuiBand = 200000000;
-constexpr int kAdvertBand = 300000000;
+constexpr int kTopWidgetBand = 300000000;
+constexpr int kTopGuiBand = 400000000;
+constexpr int kAdvertBand = 500000000;
 
 constexpr float kTouching = 0.5f; // pixels: rectangles that only touch do not cover each other
 
@@ -46,7 +50,7 @@ bool seesLayer(const Camera& camera, int layer) {
 
 class Census {
   public:
-    Census(Scene& scene, const AdService& ads) : scene_(scene), ads_(ads) {
+    Census(Scene& scene, const AdService& ads) : scene_(scene), ads_(ads), top_(topLayerObjects(scene)) {
         const Engine& e = scene.engine();
         screen_ = Vec2(static_cast<float>(e.screenWidth()), static_cast<float>(e.screenHeight()));
         for (Camera* c : scene.liveComponents<Camera>())
@@ -187,7 +191,8 @@ class Census {
         for (const Component* component : scene_.componentsInOrder()) {
             if (!component->isActiveAndEnabled()) continue;
             const GameObject& o = component->gameObject();
-            const int order = kWidgetBand + static_cast<int>(component->sceneOrder());
+            const int order =
+                (top_.contains(&o) ? kTopWidgetBand : kWidgetBand) + static_cast<int>(component->sceneOrder());
             if (component->is(classId<ImageWidget>())) {
                 const auto* image = static_cast<const ImageWidget*>(component);
                 if (!image->on) continue;
@@ -238,8 +243,9 @@ class Census {
             const std::string name =
                 owner->second->path() + (captions ? " (drawn on " + captions->path() + ")" : " (drawn)");
             // Lower GUI depths draw on top.
+            const bool onTop = top_.contains(owner->second) || (captions && top_.contains(captions));
             add(name, d.words ? ItemKind::Text : ItemKind::Picture, d.rect, owner->second,
-                kGuiBand - d.depth * kCameraBand + static_cast<int>(d.first), captions);
+                (onTop ? kTopGuiBand : kGuiBand) - d.depth * kCameraBand + static_cast<int>(d.first), captions);
         }
     }
 
@@ -251,6 +257,7 @@ class Census {
 
     Scene& scene_;
     const AdService& ads_;
+    std::unordered_set<const GameObject*> top_; // the top layer's objects
     Vec2 screen_{0.0f};
     std::vector<const Camera*> cameras_;
     unsigned worldLayers_ = 0;
@@ -263,15 +270,15 @@ bool isAncestorOrSelf(const GameObject* a, const GameObject* b) {
     return false;
 }
 
-// Which kinds of things must keep clear of each other, by ItemKind in declaration order. Backings
-// may hold anything but an inset (which hides what it is drawn over) or a guide arrow; a label in
-// the world only has to stay clear of the player and of insets.
+// Which kinds of things must keep clear of each other, by ItemKind in declaration order. A backing
+// holds only what belongs with it (see belongTogether); it may lie on no inset or guide arrow. A
+// label in the world only has to stay clear of the player and of insets.
 constexpr bool kKeepClear[8][8] = {
     //           control text picture panel inset world player marker
-    /* control */ {true, true, true, false, true, false, false, true},
-    /* text    */ {true, true, true, false, true, false, true, true},
-    /* picture */ {true, true, true, false, true, false, false, true},
-    /* panel   */ {false, false, false, false, true, false, false, true},
+    /* control */ {true, true, true, true, true, false, false, true},
+    /* text    */ {true, true, true, true, true, false, true, true},
+    /* picture */ {true, true, true, true, true, false, false, true},
+    /* panel   */ {true, true, true, false, true, false, false, true},
     /* inset   */ {true, true, true, true, false, true, false, false},
     /* world   */ {false, false, false, false, true, false, true, false},
     /* player  */ {false, true, false, false, false, true, false, false},
@@ -292,8 +299,24 @@ bool related(const GameObject* a, const GameObject* b) {
     return a && b && (isAncestorOrSelf(a, b) || isAncestorOrSelf(b, a));
 }
 
+// What a backing holds: its own group (what hangs under its parent, itself and its neighbours
+// with all theirs) and what it hangs under. So a dialog's panel holds the dialog's words and
+// buttons, and nothing of the level's that happens to be drawn over it.
+bool holds(const GameObject* backing, const GameObject* thing) {
+    if (related(backing, thing)) return true;
+    const GameObject* group = backing ? backing->parentObject() : nullptr;
+    return group && thing && isAncestorOrSelf(group, thing);
+}
+
+// What a drawing stands for when a backing asks: the thing it captions, else who drew it.
+const GameObject* standsFor(const ScreenItem& item) {
+    return item.captions ? item.captions : item.object;
+}
+
 bool belongTogether(const ScreenItem& a, const ScreenItem& b) {
     if (related(a.captions, b.object) || related(b.captions, a.object)) return true;
+    if (a.kind == ItemKind::Panel) return holds(a.object, standsFor(b));
+    if (b.kind == ItemKind::Panel) return holds(b.object, standsFor(a));
     if (isDrawing(a) || isDrawing(b)) return false;
     return related(a.object, b.object);
 }
@@ -313,6 +336,29 @@ bool coversScreen(const ScreenItem& item, Vec2 screen) {
             item.kind == ItemKind::Control) &&
            r.x <= kTouching && r.y <= kTouching && r.x + r.width >= screen.x - kTouching &&
            r.y + r.height >= screen.y - kTouching;
+}
+
+bool onCamera(const ScreenItem& item) {
+    return item.order < kWidgetBand;
+}
+
+bool onTopLayer(const ScreenItem& item) {
+    return item.order >= kTopWidgetBand && item.order < kAdvertBand;
+}
+
+// Whether a click on the backdrop where `control` lies under it stops there: the backdrop is a
+// control itself; it is on the top layer, whose pictures keep presses from every button and stick
+// under it; or, for a control seen by a camera, the backdrop holds a catcher of its own, a collider
+// over the whole screen seen by that camera, which the pointer's ray meets first.
+bool stopsClicks(const ScreenItem& backdrop, const ScreenItem& control,
+                 const std::vector<const ScreenItem*>& items, Vec2 screen) {
+    if (backdrop.kind == ItemKind::Control) return true;
+    if (!onCamera(control)) return onTopLayer(backdrop);
+    return std::any_of(items.begin(), items.end(), [&](const ScreenItem* catcher) {
+        return catcher->kind == ItemKind::Control && onCamera(*catcher) &&
+               catcher->order / kCameraBand == control.order / kCameraBand && catcher->object != backdrop.object &&
+               isAncestorOrSelf(backdrop.object, catcher->object) && coversScreen(*catcher, screen);
+    });
 }
 
 std::string describeItem(const ScreenItem& item) {
@@ -359,14 +405,14 @@ std::vector<Overlap> findOverlaps(const std::vector<ScreenItem>& items, Vec2 scr
                      [](const ScreenItem* a, const ScreenItem* b) { return a->order < b->order; });
     std::vector<Overlap> found;
     // What the topmost backdrop hides no longer counts, but a control under it still takes clicks
-    // unless the backdrop itself catches them.
+    // unless the backdrop stops them.
     std::size_t from = 0;
     for (std::size_t i = sorted.size(); i-- > 0;) {
         if (!coversScreen(*sorted[i], screen)) continue;
-        const bool catchesClicks = sorted[i]->kind == ItemKind::Control;
-        for (std::size_t j = 0; j < i && !catchesClicks; ++j)
+        for (std::size_t j = 0; j < i; ++j)
             if (sorted[j]->kind == ItemKind::Control &&
-                !isAncestorOrSelf(sorted[i]->object, sorted[j]->object))
+                !isAncestorOrSelf(sorted[i]->object, sorted[j]->object) &&
+                !stopsClicks(*sorted[i], *sorted[j], sorted, screen))
                 found.push_back({*sorted[j], *sorted[i], sorted[j]->rect});
         from = i + 1;
         break;

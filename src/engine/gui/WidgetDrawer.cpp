@@ -116,7 +116,8 @@ void drawText(const Context& c, const UiText& text) {
 
 } // namespace
 
-void drawWidgets(Scene& scene, render::TextureCache& textures, const UiFonts& fonts, ImDrawList& list) {
+void drawWidgets(Scene& scene, render::TextureCache& textures, const UiFonts& fonts, ImDrawList& list,
+                 const std::unordered_set<const GameObject*>& top, bool onTop) {
     const Engine& engine = scene.engine();
     const Vec2 screen(static_cast<float>(engine.screenWidth()), static_cast<float>(engine.screenHeight()));
     const Context c{engine.assets(),
@@ -130,6 +131,7 @@ void drawWidgets(Scene& scene, render::TextureCache& textures, const UiFonts& fo
         const bool image = &type == &componentType<ImageWidget>();
         const bool text = &type == &componentType<UiText>();
         if ((!image && !text) || !component->isActiveAndEnabled()) continue;
+        if (top.contains(&component->gameObject()) != onTop) continue;
         if (image)
             drawImage(c, static_cast<const ImageWidget&>(*component));
         else

@@ -1,6 +1,7 @@
 #include "engine/toolkits/FlightController.hpp"
 
 #include "engine/components/ImageWidget.hpp"
+#include "engine/components/TopLayer.hpp"
 #include "engine/components/UiText.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/physics/RigidBody.hpp"
@@ -78,8 +79,9 @@ void FlightController::onDisable() {
 }
 
 void FlightController::update() {
-    const flight::Controls c = cockpit_.read(engine().input(), widgetOf(throttleLever), widgetOf(stick),
-                                             engine().clock().deltaTime());
+    const flight::Controls c =
+        cockpit_.read(engine().input(), widgetOf(throttleLever), widgetOf(stick), engine().clock().deltaTime(),
+                      [this](Vec2 p) { return !topLayerTakes(scene(), p); });
     throttle = c.throttle;
     pitch = c.pitch;
     roll = c.roll;

@@ -3,6 +3,7 @@
 #include "engine/input/Input.hpp"
 #include "engine/toolkits/FlightModel.hpp"
 
+#include <functional>
 #include <optional>
 
 namespace engine {
@@ -16,8 +17,9 @@ namespace flight {
 class RectGrip {
   public:
     // The holding pointer's position now (screen pixels, origin bottom left); none
-    // when nothing holds the control.
-    std::optional<Vec2> follow(const InputFrame& input, const Rect& area);
+    // when nothing holds the control. A press is taken only where `reachable` lets it through.
+    std::optional<Vec2> follow(const InputFrame& input, const Rect& area,
+                               const std::function<bool(Vec2)>& reachable = {});
     void letGo() { source_ = Source::None; }
 
   private:
@@ -33,14 +35,16 @@ class Cockpit {
   public:
     static constexpr float kStickReturn = 3.0f; // per second that a stick let go comes back
 
-    // Reads this frame's input; either widget may be missing, or switched off.
-    Controls read(const Input& input, const ImageWidget* lever, const ImageWidget* stick, float dt);
+    // Reads this frame's input; either widget may be missing, or switched off. Presses are taken
+    // only where `reachable` lets them through (none drawn over the controls).
+    Controls read(const Input& input, const ImageWidget* lever, const ImageWidget* stick, float dt,
+                  const std::function<bool(Vec2)>& reachable = {});
     const Controls& controls() const { return controls_; }
     void setThrottle(float throttle);
 
   private:
-    bool readLever(const Input& input, const ImageWidget* lever);
-    bool readStick(const Input& input, const ImageWidget* stick);
+    bool readLever(const Input& input, const ImageWidget* lever, const std::function<bool(Vec2)>& reachable);
+    bool readStick(const Input& input, const ImageWidget* stick, const std::function<bool(Vec2)>& reachable);
 
     Controls controls_;
     RectGrip leverGrip_;

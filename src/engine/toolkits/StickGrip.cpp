@@ -25,19 +25,20 @@ std::optional<Vec2> StickGrip::current(const InputFrame& input) {
     return std::nullopt;
 }
 
-std::optional<Vec2> StickGrip::follow(const InputFrame& input, Vec2 centre, float radius) {
+std::optional<Vec2> StickGrip::follow(const InputFrame& input, Vec2 centre, float radius,
+                                      const std::function<bool(Vec2)>& reachable) {
     if (source_ != Source::None) return current(input);
     if (radius <= 0.0f) return std::nullopt;
+    const auto takes = [&](Vec2 p) { return inside(p, centre, radius) && (!reachable || reachable(p)); };
     for (const Touch& t : input.touches) {
-        if (t.phase == TouchPhase::Began && inside(t.position, centre, radius)) {
+        if (t.phase == TouchPhase::Began && takes(t.position)) {
             source_ = Source::Touch;
             fingerId_ = t.fingerId;
             return t.position;
         }
     }
     // A phone reports its first finger as the mouse too; with fingers down they decide.
-    if (input.touches.empty() && input.mousePressed && input.mouseHeld &&
-        inside(input.mousePosition, centre, radius)) {
+    if (input.touches.empty() && input.mousePressed && input.mouseHeld && takes(input.mousePosition)) {
         source_ = Source::Mouse;
         return input.mousePosition;
     }

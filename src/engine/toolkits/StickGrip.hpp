@@ -2,6 +2,7 @@
 
 #include "engine/input/InputFrame.hpp"
 
+#include <functional>
 #include <optional>
 
 namespace engine {
@@ -12,9 +13,11 @@ namespace engine {
 class StickGrip {
   public:
     // The holding pointer's position in this frame (screen pixels, origin bottom left),
-    // taking a pointer that went down inside the circle now if none holds it yet;
+    // taking a pointer that went down inside the circle now if none holds it yet and
+    // `reachable` lets a press there through (a dialog drawn over the stick does not);
     // none when nothing holds the stick.
-    std::optional<Vec2> follow(const InputFrame& input, Vec2 centre, float radius);
+    std::optional<Vec2> follow(const InputFrame& input, Vec2 centre, float radius,
+                               const std::function<bool(Vec2)>& reachable = {});
     void letGo() { source_ = Source::None; }
 
   private:

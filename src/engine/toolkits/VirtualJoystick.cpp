@@ -1,5 +1,6 @@
 #include "engine/toolkits/VirtualJoystick.hpp"
 
+#include "engine/components/TopLayer.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/toolkits/JoystickEvents.hpp"
 
@@ -36,7 +37,8 @@ std::optional<Vec2> VirtualJoystick::readStick() {
     const Vec2 centre{base.x + base.width * 0.5f, base.y + base.height * 0.5f};
     const float radius = std::min(base.width, base.height) * 0.5f;
     // The grip is followed even under a hold, so a finger that is down when the hold ends still holds.
-    const std::optional<Vec2> pointer = grip_.follow(engine().input().frame(), centre, radius);
+    const std::optional<Vec2> pointer = grip_.follow(engine().input().frame(), centre, radius,
+                                                     [this](Vec2 p) { return !topLayerTakes(scene(), p); });
     if (hold_) return hold_;
     if (!pointer) return std::nullopt;
     const Vec2 offset = (*pointer - centre) / radius;
