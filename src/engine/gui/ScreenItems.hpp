@@ -50,12 +50,14 @@ struct Overlap {
     engine::Rect common; // screen pixels
 };
 
-// The pairs that cover each other. A backing never counts against what belongs with it (its own
-// object's ancestors, descendants and siblings), nor does a caption against its button (or a
-// drawn caption against the thing it captions, its ancestors and descendants). A
+// The pairs that cover each other. A backing holds only what belongs with it (what hangs under its
+// parent, and its ancestors; for a drawn caption, the thing it captions): so a dialog's panel holds
+// the dialog's own words and buttons and nothing of the level's. A caption never counts against
+// its button (or a drawn caption against the thing it captions, its ancestors and descendants). A
 // backdrop (anything over the whole screen) hides what is drawn before it: only a control still
-// live under it counts, since a click there would reach it unseen; a backdrop that takes clicks
-// itself leaves nothing live under it.
+// live under it counts, since a click there would reach it unseen. A backdrop leaves nothing live
+// under it when it takes clicks itself, when it is on the top layer (for the widgets and sticks
+// under it), or when it holds a collider over the whole screen seen by the control's camera.
 std::vector<Overlap> findOverlaps(const std::vector<ScreenItem>& items, Vec2 screen);
 
 // "scene 3 at 1280x768: controllers/pause (Control 1200,700 64x64) under HUD Help/goal (...)"

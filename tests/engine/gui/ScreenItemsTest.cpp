@@ -63,8 +63,20 @@ TEST(ScreenItems, OnlyThingsThatMustKeepClearAreReportedWhenTheyCoverEachOther) 
          item(h.caption, Kind::Text, shifted, 2), false},
         {"a read-out on its panel", item(h.bar, Kind::Panel, box, 1), item(h.time, Kind::Text, shifted, 2),
          false},
-        {"a title on another panel", item(h.bar, Kind::Panel, box, 1), item(h.title, Kind::Text, shifted, 2),
-         false},
+        {"a title on its dialog's panel", item(h.panel, Kind::Panel, box, 1),
+         item(h.title, Kind::Text, shifted, 2), false},
+        {"a caption on its dialog's panel", item(h.panel, Kind::Panel, box, 1),
+         item(h.caption, Kind::Text, shifted, 2), false},
+        {"a dialog's title on the HUD's panel", item(h.bar, Kind::Panel, box, 1),
+         item(h.title, Kind::Text, shifted, 2), true},
+        {"the HUD's read-out over a dialog's panel", item(h.panel, Kind::Panel, box, 1),
+         item(h.time, Kind::Text, shifted, 2), true},
+        {"a stick drawn over a dialog's panel", item(h.panel, Kind::Panel, box, 1),
+         item(h.drawer, Kind::Picture, shifted, 2, " (drawn)"), true},
+        {"a key cap on a dialog's button, over its panel", item(h.panel, Kind::Panel, box, 1),
+         capOn(h.drawer, h.button, shifted, 2), false},
+        {"a dialog's panel over a button of the HUD", item(h.bar, Kind::Control, box, 1),
+         item(h.panel, Kind::Panel, shifted, 2), true},
         {"two pictures on each other", item(h.button, Kind::Picture, box, 1),
          item(h.title, Kind::Picture, shifted, 2), true},
         {"two panels", item(h.bar, Kind::Panel, box, 1), item(h.panel, Kind::Panel, shifted, 2), false},
@@ -130,6 +142,14 @@ TEST(ScreenItems, ABackdropHidesWhatIsUnderItButNotAControlThatStillTakesClicks)
     ScreenItem catcher = backdrop;
     catcher.kind = Kind::Control;
     EXPECT_TRUE(findOverlaps({text, button, catcher, dialogTitle}, kScreen).empty());
+
+    // Nor does a backdrop that holds a collider of its own over the whole screen, seen by the
+    // camera that sees the control: the pointer's ray meets that first.
+    const ScreenItem lever = item(h.bar, Kind::Control, {120, 110, 100, 50}, 2);
+    const ScreenItem ownCatcher = item(h.panel, Kind::Control, {-10, -10, 820, 500}, 1);
+    const ScreenItem dim = item(h.dialog, Kind::Panel, {-10, -10, 820, 500}, 3);
+    EXPECT_TRUE(findOverlaps({ownCatcher, lever, dim}, kScreen).empty());
+    ASSERT_EQ(findOverlaps({lever, dim}, kScreen).size(), 1u);
 }
 
 // A picture of its own, and a key cap on a button and another on a second one.
