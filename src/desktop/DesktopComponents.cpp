@@ -5,6 +5,7 @@
 #include "desktop/GoalDistance.hpp"
 #include "desktop/KeyGlyphs.hpp"
 #include "desktop/KeysMenu.hpp"
+#include "desktop/LabelOnScreen.hpp"
 #include "desktop/MapFeature.hpp"
 #include "desktop/Minimap.hpp"
 #include "desktop/SettingsMenu.hpp"
@@ -25,6 +26,7 @@ void registerDesktopComponents(engine::ComponentRegistry& registry) {
     registry.add<MapFeature>();
     registry.add<Minimap>();
     registry.add<TakeOffHint>();
+    registry.add<LabelOnScreen>();
 }
 
 } // namespace desktop

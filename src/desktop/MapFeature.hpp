@@ -7,7 +7,8 @@
 namespace desktop {
 
 // Says what an object is on the HUD's minimap: its flat pieces (the boxes and planes it and the
-// objects under it draw) are drawn on the map in the colour of their kind, turned as they lie.
+// objects under it draw, and the streets a scenery generator lays there) are drawn on the map in
+// the colour of their kind, turned as they lie.
 class MapFeature : public engine::Component {
     HC_COMPONENT(MapFeature)
   public:

@@ -186,6 +186,17 @@ TEST(Minimap, DrawsTheStreetsTrafficGoalAndPlayerInDistinctShapesInsideItsPanel)
     EXPECT_EQ(count(play.engine().gui(), "star"), 0);
 }
 
+TEST(Minimap, TheBackStreetsRoundTheTownAreOnTheMap) {
+    test::HeadlessPlay play;
+    start(play, kLevel2);
+    engine::GameObject* you = hud::player(*play.engine().scene());
+    ASSERT_NE(you, nullptr);
+    // Out among the back streets, too far from the town's own roads for the map to show those.
+    you->transform().setPosition({210.0f, 1.0f, 210.0f});
+    play.frames(1);
+    EXPECT_GT(count(play.engine().gui(), "mapTile"), 2);
+}
+
 TEST(Minimap, AHorseLevelShowsTheGroundItsSceneMarks) {
     test::HeadlessPlay play;
     play.load(13);

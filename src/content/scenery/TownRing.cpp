@@ -5,6 +5,7 @@
 #include "content/scenery/MeshWriter.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -32,6 +33,43 @@ struct Building {
     bool gabled;
     Shade roof;
 };
+
+// The carriageway of each block along its four sides, the stretches of one side's blocks in a row
+// joined, so a map draws a tile's streets in a few strips.
+std::vector<std::array<float, 4>> streetsOf(const engine::assets::SceneryRequest& request, vec2 origin) {
+    const int n = static_cast<int>(kTile / kBlock);
+    const float half = kStreet * 0.5f;
+    const auto present = [&](int i, int j) {
+        const vec2 a = origin + vec2(static_cast<float>(i), static_cast<float>(j)) * kBlock;
+        return !touchesHole(request, a, a + vec2(kBlock));
+    };
+    std::vector<std::array<float, 4>> out;
+    // Along x: the south and north side of each row of blocks; along z: the west and east side of
+    // each column. Both are the same walk with the axes swapped.
+    for (const bool alongX : {true, false})
+        for (int row = 0; row < n; ++row) {
+            int first = 0;
+            while (first < n) {
+                const auto at = [&](int k) { return alongX ? present(k, row) : present(row, k); };
+                if (!at(first)) {
+                    ++first;
+                    continue;
+                }
+                int last = first;
+                while (last + 1 < n && at(last + 1))
+                    ++last;
+                const float from = static_cast<float>(first) * kBlock, to = static_cast<float>(last + 1) * kBlock;
+                const float low = static_cast<float>(row) * kBlock, high = low + kBlock;
+                for (const float side : {low, high - half}) {
+                    const vec2 a = alongX ? vec2(from, side) : vec2(side, from);
+                    const vec2 b = alongX ? vec2(to, side + half) : vec2(side + half, to);
+                    out.push_back({origin.x + a.x, origin.y + a.y, origin.x + b.x, origin.y + b.y});
+                }
+                first = last + 1;
+            }
+        }
+    return out;
+}
 
 class TileMaker {
   public:
@@ -165,6 +203,7 @@ std::vector<SceneryTile> townRing(const engine::assets::SceneryRequest& request)
             if (tile.near.vertices.empty()) continue;
             tile.far = TileMaker(land, origin, false).make();
             tile.farBeyond = kFarBeyond;
+            tile.streets = streetsOf(request, origin);
             tiles.push_back(std::move(tile));
         }
     return tiles;

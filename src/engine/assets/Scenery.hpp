@@ -34,6 +34,7 @@ struct SceneryTile {
     Mesh near;
     Mesh far;
     float farBeyond = 0.0f;
+    std::vector<std::array<float, 4>> streets; // x0, z0, x1, z1 (metres): the carriageways it lays, for maps
 };
 
 using SceneryGenerator = std::function<std::vector<SceneryTile>(const SceneryRequest&)>;

@@ -142,7 +142,8 @@ std::optional<engine::Rect> textInk(const UiText& text, const engine::Rect& rect
     const float left = text.align == "left"    ? rect.x
                        : text.align == "right" ? rect.x + rect.width - width
                                                : rect.x + (rect.width - width) * 0.5f;
-    return engine::Rect{left, rect.y + (rect.height - height) * 0.5f, width, height};
+    const float top = rect.y + rect.height - text.linesBelowTop(rect.height, height);
+    return engine::Rect{left, top - height, width, height};
 }
 
 engine::Rect guiCommandRect(const GuiCommand& command, float screenHeight) {

@@ -97,7 +97,7 @@ void drawText(const Context& c, const UiText& text) {
     const float width = max.x - min.x;
     const std::vector<TextLine> lines = wrapText(*font, size, text.text, width);
     const float lineHeight = size;
-    float y = min.y + ((max.y - min.y) - lineHeight * static_cast<float>(lines.size())) * 0.5f;
+    float y = min.y + text.linesBelowTop(max.y - min.y, lineHeight * static_cast<float>(lines.size()));
     // Light text gets a soft shadow so it reads over the bright town.
     const float luminance = 0.3f * text.color.r + 0.59f * text.color.g + 0.11f * text.color.b;
     const bool shadow = luminance > 0.5f;

@@ -1,6 +1,7 @@
 #include "../core/TestEngine.hpp"
 
 #include "engine/components/ImageWidget.hpp"
+#include "engine/components/TopLayer.hpp"
 #include "engine/components/UiButton.hpp"
 #include "engine/components/UiSystem.hpp"
 
@@ -82,6 +83,35 @@ TEST_F(UiTest, AClickCallsTheBindingOnlyWhenTheButtonCanTakeIt) {
         tap(c.at);
         EXPECT_EQ(clicks->count, c.clicks);
     }
+}
+
+TEST_F(UiTest, ADialogOnTheTopLayerTakesThePressesOverWhatIsUnderIt) {
+    GameObject& dialog = t.scene().createObject("dialog");
+    dialog.addComponent<TopLayer>();
+    auto& panel = dialog.addComponent<ImageWidget>();
+    panel.anchor = "bottom-left";
+    panel.rect = {170, 120, 200, 100}; // over the right of the play button (50..150 by 75..125)
+    Clicks& okClicks = t.scene().createObject("ok target").addComponent<Clicks>();
+    GameObject& ok = t.scene().createObject("ok", &dialog);
+    auto& okImage = ok.addComponent<ImageWidget>();
+    okImage.anchor = "center"; // of the panel
+    okImage.rect = {0, 0, 60, 40};
+    Binding call;
+    call.target = &okClicks.gameObject();
+    call.type = "Clicks";
+    call.name = "hit";
+    ok.addComponent<UiButton>().onClick = {call};
+
+    tap({110, 110}); // on the panel, over play
+    EXPECT_EQ(clicks->count, 0);
+    tap({170, 120}); // the dialog's own button
+    EXPECT_EQ(okClicks.count, 1);
+    tap({60, 100}); // on play, beside the panel
+    EXPECT_EQ(clicks->count, 1);
+
+    panel.on = false; // a layer with nothing shown takes nothing
+    tap({110, 110});
+    EXPECT_EQ(clicks->count, 2);
 }
 
 TEST_F(UiTest, PressAndReleaseMustBothBeOnTheButton) {
