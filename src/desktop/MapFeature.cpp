@@ -30,7 +30,8 @@ void collectScenery(const engine::GameObject& o, float minWidth, std::vector<Map
             for (const std::array<float, 4>& r : tile.streets) {
                 const engine::Vec2 half((r[2] - r[0]) * 0.5f, (r[3] - r[1]) * 0.5f);
                 if (std::min(half.x, half.y) * 2.0f < minWidth) continue;
-                const engine::Vec3 at(world * engine::Vec4((r[0] + r[2]) * 0.5f, 0.0f, (r[1] + r[3]) * 0.5f, 1.0f));
+                const engine::Vec3 at(world *
+                                      engine::Vec4((r[0] + r[2]) * 0.5f, 0.0f, (r[1] + r[3]) * 0.5f, 1.0f));
                 out.push_back({{at.x, at.z}, half, yaw});
             }
     }

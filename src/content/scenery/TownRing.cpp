@@ -58,7 +58,8 @@ std::vector<std::array<float, 4>> streetsOf(const engine::assets::SceneryRequest
                 int last = first;
                 while (last + 1 < n && at(last + 1))
                     ++last;
-                const float from = static_cast<float>(first) * kBlock, to = static_cast<float>(last + 1) * kBlock;
+                const float from = static_cast<float>(first) * kBlock,
+                            to = static_cast<float>(last + 1) * kBlock;
                 const float low = static_cast<float>(row) * kBlock, high = low + kBlock;
                 for (const float side : {low, high - half}) {
                     const vec2 a = alongX ? vec2(from, side) : vec2(side, from);

@@ -191,8 +191,8 @@ class Census {
         for (const Component* component : scene_.componentsInOrder()) {
             if (!component->isActiveAndEnabled()) continue;
             const GameObject& o = component->gameObject();
-            const int order =
-                (top_.contains(&o) ? kTopWidgetBand : kWidgetBand) + static_cast<int>(component->sceneOrder());
+            const int order = (top_.contains(&o) ? kTopWidgetBand : kWidgetBand) +
+                              static_cast<int>(component->sceneOrder());
             if (component->is(classId<ImageWidget>())) {
                 const auto* image = static_cast<const ImageWidget*>(component);
                 if (!image->on) continue;
@@ -245,7 +245,8 @@ class Census {
             // Lower GUI depths draw on top.
             const bool onTop = top_.contains(owner->second) || (captions && top_.contains(captions));
             add(name, d.words ? ItemKind::Text : ItemKind::Picture, d.rect, owner->second,
-                (onTop ? kTopGuiBand : kGuiBand) - d.depth * kCameraBand + static_cast<int>(d.first), captions);
+                (onTop ? kTopGuiBand : kGuiBand) - d.depth * kCameraBand + static_cast<int>(d.first),
+                captions);
         }
     }
 
@@ -356,8 +357,9 @@ bool stopsClicks(const ScreenItem& backdrop, const ScreenItem& control,
     if (!onCamera(control)) return onTopLayer(backdrop);
     return std::any_of(items.begin(), items.end(), [&](const ScreenItem* catcher) {
         return catcher->kind == ItemKind::Control && onCamera(*catcher) &&
-               catcher->order / kCameraBand == control.order / kCameraBand && catcher->object != backdrop.object &&
-               isAncestorOrSelf(backdrop.object, catcher->object) && coversScreen(*catcher, screen);
+               catcher->order / kCameraBand == control.order / kCameraBand &&
+               catcher->object != backdrop.object && isAncestorOrSelf(backdrop.object, catcher->object) &&
+               coversScreen(*catcher, screen);
     });
 }
 

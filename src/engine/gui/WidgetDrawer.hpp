@@ -7,7 +7,7 @@ struct ImDrawList;
 namespace engine {
 class GameObject;
 class Scene;
-}
+} // namespace engine
 namespace engine::render {
 class TextureCache;
 }

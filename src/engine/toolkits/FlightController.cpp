@@ -80,8 +80,8 @@ void FlightController::onDisable() {
 
 void FlightController::update() {
     const flight::Controls c =
-        cockpit_.read(engine().input(), widgetOf(throttleLever), widgetOf(stick), engine().clock().deltaTime(),
-                      [this](Vec2 p) { return !topLayerTakes(scene(), p); });
+        cockpit_.read(engine().input(), widgetOf(throttleLever), widgetOf(stick),
+                      engine().clock().deltaTime(), [this](Vec2 p) { return !topLayerTakes(scene(), p); });
     throttle = c.throttle;
     pitch = c.pitch;
     roll = c.roll;
