@@ -1,5 +1,6 @@
 #include "content/scenery/Streets.hpp"
 
+#include "content/scenery/Palette.hpp"
 #include "content/scenery/ParkedCars.hpp"
 
 #include <cmath>
@@ -85,21 +86,25 @@ float offMiddle(float p) {
 }
 
 // Every car stands at a kerb, out of the scene's own town and off the middle of the street, close
-// up and from afar; close up they come in several paints, from afar in the land's one material and
-// far fewer triangles; the same request parks the same cars.
+// up and from afar; both in the land's one material, so one draw a square; close up in several
+// paints (blue and green show on no trim), from afar in far fewer triangles; the same request parks
+// the same cars.
 TEST(ParkedCars, LineTheKerbsOutsideTheTownInSeveralPaints) {
     const auto tiles = parkedCars(backStreets());
     ASSERT_FALSE(tiles.empty());
-    std::set<std::string> paints;
+    std::set<int> swatches;
     std::size_t nearTriangles = 0, farTriangles = 0;
     for (const SceneryTile& tile : tiles) {
         nearTriangles += tile.near.triangleCount();
         farTriangles += tile.far.triangleCount();
-        ASSERT_EQ(tile.far.parts.size(), 1u);
-        EXPECT_EQ(tile.far.parts[0].material, "scenery");
+        for (const Mesh* mesh : {&tile.near, &tile.far}) {
+            ASSERT_EQ(mesh->parts.size(), 1u);
+            EXPECT_EQ(mesh->parts[0].material, "scenery");
+        }
+        for (const auto& v : tile.near.vertices)
+            swatches.insert(static_cast<int>(v.uv.x * static_cast<float>(Shade::Count)));
         for (const Mesh* mesh : {&tile.near, &tile.far})
-            forEachVertex(*mesh, [&](const std::string& material, glm::vec3 p) {
-                if (material.rfind("parked_", 0) == 0) paints.insert(material);
+            forEachVertex(*mesh, [&](const std::string&, glm::vec3 p) {
                 EXPECT_FALSE(std::abs(p.x) < 120.0f && std::abs(p.z) < 120.0f) << p.x << " " << p.z;
                 EXPECT_LT(std::max(std::abs(p.x), std::abs(p.z)), 185.0f);
                 // Along one street or the other, never in its middle where a car would drive.
@@ -107,7 +112,8 @@ TEST(ParkedCars, LineTheKerbsOutsideTheTownInSeveralPaints) {
                 EXPECT_LT(p.y, 1.7f);
             });
     }
-    EXPECT_GE(paints.size(), 4u);
+    for (const Shade paint : {Shade::CarBlue, Shade::CarGreen})
+        EXPECT_EQ(swatches.count(static_cast<int>(paint)), 1u);
     EXPECT_LT(farTriangles * 10, nearTriangles);
     const auto again = parkedCars(backStreets());
     ASSERT_EQ(again.size(), tiles.size());

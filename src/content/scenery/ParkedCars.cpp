@@ -27,16 +27,18 @@ constexpr float kJunction = 7.0f;    // metres kept clear of parking at each end
 constexpr float kTaken = 0.42f;      // share of the slots with a car in them
 constexpr float kPavement = kTownStreet * 0.5f; // metres from a block's edge to its pavement's edge
 
-// A paint: the material the close model is drawn in, and its swatch from afar.
-struct Paint {
-    const char* material;
-    Shade shade;
-};
-constexpr std::array<Paint, 5> kPaints{{{"parked_red", Shade::CarRed},
-                                        {"parked_blue", Shade::CarBlue},
-                                        {"parked_silver", Shade::CarSilver},
-                                        {"parked_green", Shade::CarGreen},
-                                        {"parked_white", Shade::CarWhite}}};
+constexpr std::array<Shade, 5> kPaints{Shade::CarRed, Shade::CarBlue, Shade::CarSilver, Shade::CarGreen,
+                                       Shade::CarWhite};
+
+// The swatch each of the car's materials is drawn in: the whole car in the land's one material, so
+// a square's cars are a single draw however many paints they show.
+constexpr std::array<std::pair<const char*, Shade>, 7> kSwatches{{{"plastic_black", Shade::Tyre},
+                                                                  {"tyre", Shade::Tyre},
+                                                                  {"glass", Shade::Window},
+                                                                  {"rim", Shade::CarSilver},
+                                                                  {"plate", Shade::CarWhite},
+                                                                  {"headlight", Shade::CarWhite},
+                                                                  {"taillight", Shade::CarRed}}};
 
 // A car seen from down the street: its body, a glass house with a roof over it, and its tyres.
 void farCar(MeshWriter& out, vec2 at, float yaw, Shade paint) {
@@ -68,11 +70,22 @@ struct Cell {
     MeshWriter far{"scenery"};
 };
 
-// The close model in each paint.
+// The close model in each paint, every vertex coloured from the palette.
 std::array<Mesh, kPaints.size()> closeModels() {
+    const Mesh car = models::parkedCar("paint");
     std::array<Mesh, kPaints.size()> out;
-    for (std::size_t p = 0; p < kPaints.size(); ++p)
-        out[p] = models::parkedCar(kPaints[p].material);
+    for (std::size_t p = 0; p < kPaints.size(); ++p) {
+        Mesh& m = out[p];
+        m = car;
+        for (const auto& part : car.parts) {
+            Shade shade = kPaints[p];
+            for (const auto& [material, swatch] : kSwatches)
+                if (part.material == material) shade = swatch;
+            for (std::uint32_t i = part.firstIndex; i < part.firstIndex + part.indexCount; ++i)
+                m.vertices[m.indices[i]].uv = paletteUv(shade);
+        }
+        m.parts = {{"scenery", 0, static_cast<std::uint32_t>(m.indices.size())}};
+    }
     return out;
 }
 
@@ -126,7 +139,7 @@ class Layout {
                 auto& cell = cells_[{static_cast<int>(std::floor(at.x / kCell)),
                                      static_cast<int>(std::floor(at.y / kCell))}];
                 cell.near.add(close_[paint], {at.x, Land::kGround, at.y}, heading);
-                farCar(cell.far, at, heading, kPaints[paint].shade);
+                farCar(cell.far, at, heading, kPaints[paint]);
             }
         }
     }
